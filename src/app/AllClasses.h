@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/content/Registry.h"
+
+/// Every class that the game's content can name.
+Registry AllClasses();

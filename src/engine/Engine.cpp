@@ -1,0 +1,25 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Random.h"
+
+Engine::Engine(uint64_t seed) {
+    SeedRandom(seed);
+}
+
+Engine::~Engine() {
+    world.Clear();
+}
+
+void Engine::RunFrame() {
+    time.BeginFrame();
+    while (time.BeginStep()) RunStep();
+    world.RunFrame();
+    world.RunLateFrame();
+    world.EndFrame();
+}
+
+void Engine::RunStep() {
+    world.BeginStep();
+    world.EndStep();
+    time.EndStep();
+}

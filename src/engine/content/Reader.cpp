@@ -1,0 +1,119 @@
+#include "engine/content/Reader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/content/Blueprint.h"
+#include "engine/core/Text.h"
+
+namespace {
+
+bool IsCalled(const Node& node, std::string_view name) {
+    if (node.IsDestroyed()) return false;
+    return name.starts_with('#') ? node.Source() && node.Source()->id == name.substr(1) : node.name == name;
+}
+
+/// Prefers a child to anything deeper, and does not look into `searched` again.
+Node* FindBelow(const Node& top, std::string_view name, const Node* searched = nullptr) {
+    for (Node& child : top.Children()) {
+        if (IsCalled(child, name)) return &child;
+    }
+    for (const Node& child : top.Children()) {
+        if (&child == searched || child.IsDestroyed()) continue;
+        if (Node* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+Node* FindNearest(Node& from, std::string_view name) {
+    for (Node *scope = &from, *searched = nullptr; scope; searched = scope, scope = scope->Parent()) {
+        if (Node* found = FindBelow(*scope, name, searched)) return found;
+        if (IsCalled(*scope, name)) return scope;
+    }
+    return nullptr;
+}
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    uint32_t rgba = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) return std::nullopt;
+    if (text.size() == 7) rgba = rgba << 8 | 0xff;
+    const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xff) / 255; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+template <class T>
+T OrFail(const Reader& reader, std::optional<T> parsed, std::string_view what) {
+    if (!parsed) reader.Fail(fmt::format("\"{}\" is not {}", reader.value.text, what));
+    return *parsed;
+}
+
+}  // namespace
+
+Node& Reader::FindNode(std::string_view reference) const {
+    Node* found = node;
+    bool isFirst = true;
+    for (const std::string_view name : Split(reference, '/')) {
+        if (!found) break;
+        if (name == "..") {
+            found = found->Parent();
+        } else if (name != ".") {
+            found = isFirst ? FindNearest(*found, name) : FindBelow(*found, name);
+        }
+        isFirst = false;
+    }
+    if (!found) Fail(fmt::format("no node \"{}\"", reference));
+    return *found;
+}
+
+size_t Reader::Choose(std::span<const char* const> names) const {
+    const auto match = std::ranges::find(names, value.Text());
+    if (match == names.end()) Fail(fmt::format("\"{}\" is not one of {}", value.text, fmt::join(names, ", ")));
+    return match - names.begin();
+}
+
+void Reader::FailUnknown(std::string_view kind) const {
+    Fail(fmt::format("unknown {} \"{}\"", kind, value.text));
+}
+
+void Read(const Reader& reader, bool& result) {
+    result = reader.Choose(std::array{"false", "true"}) == 1;
+}
+
+void Read(const Reader& reader, int& result) {
+    result = OrFail(reader, ParseInt(reader.value.Text()), "a whole number");
+}
+
+void Read(const Reader& reader, float& result) {
+    result = OrFail(reader, ParseFloat(reader.value.Text()), "a number");
+}
+
+void Read(const Reader& reader, std::string& result) {
+    result = reader.value.Text();
+}
+
+void Read(const Reader& reader, Vec2& result) {
+    if (reader.value.IsText()) {
+        result.x = result.y = reader.As<float>();
+        return;
+    }
+    const auto [x, y] = reader.As<std::array<float, 2>>();
+    result = {x, y};
+}
+
+void Read(const Reader& reader, Color& result) {
+    if (!reader.value.IsList()) {
+        result = OrFail(reader, ParseHexColor(reader.value.Text()), "a colour like \"#ffcb3d\", in quotes");
+        return;
+    }
+    const auto parts = reader.As<std::vector<float>>();
+    if (parts.size() != 3 && parts.size() != 4) reader.Fail("a colour has 3 or 4 numbers");
+    result = {parts[0], parts[1], parts[2], parts.size() == 4 ? parts[3] : 1};
+}
+
+void Read(const Reader& reader, Ref<Node>& result) {
+    result = reader.value.Text().empty() ? nullptr : &reader.FindNode(reader.value.text);
+}

@@ -1,0 +1,45 @@
+#include "engine/core/Text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const size_t first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    while (true) {
+        const size_t end = text.find(separator);
+        pieces.push_back(Trim(text.substr(0, end)));
+        if (end == std::string_view::npos) return pieces;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    const auto number = Parse<float>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}

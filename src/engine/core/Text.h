@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+/// `text` without the blanks around it.
+std::string_view Trim(std::string_view text);
+
+/// The trimmed pieces between separators, empty ones included. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// Nothing unless the whole text, blanks aside, is a number that fits.
+std::optional<int> ParseInt(std::string_view text);
+/// Nothing unless the whole text, blanks aside, is a finite number.
+std::optional<float> ParseFloat(std::string_view text);

@@ -1,0 +1,5 @@
+#include "platform/Version.h"
+
+const char* AppVersion() {
+    return TOVALIN_VERSION;
+}

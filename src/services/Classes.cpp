@@ -1,0 +1,7 @@
+#include "services/Classes.h"
+
+#include "engine/content/Registry.h"
+
+void RegisterServiceClasses([[maybe_unused]] Registry& registry) {
+    // By folder.
+}

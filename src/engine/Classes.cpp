@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 #include "engine/content/NodeSwitch.h"
 #include "engine/content/Registry.h"
+#include "engine/ui/layout/Box.h"
+#include "engine/ui/layout/Layout.h"
 
 void RegisterEngineClasses(Registry& registry) {
     // Content
@@ -13,6 +15,8 @@ void RegisterEngineClasses(Registry& registry) {
     // Physics
 
     // Interface
+    registry.Add<Box>();
+    registry.Add<Layout>();
 
     // Audio
 }

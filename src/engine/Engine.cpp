@@ -12,6 +12,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame() {
     time.BeginFrame();
+    input.BeginFrame();
     while (time.BeginStep()) RunStep();
     world.RunFrame();
     world.RunLateFrame();

@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/input/Input.h"
+#include "engine/ui/text/Localization.h"
 
 class Registry;
 
@@ -24,5 +26,7 @@ private:
     void RunStep();
 
     Time time;
+    Input input;
+    Localization localization;
     World world;
 };

@@ -144,6 +144,10 @@ void Node::SetLocalPosition(Vec2 position) {
     if (std::exchange(localPosition, position) != position) InvalidateTransform();
 }
 
+void Node::SetLocalOrigin(Vec2 origin) {
+    if (std::exchange(localOrigin, origin) != origin) InvalidateTransform();
+}
+
 void Node::SetLocalRotation(float degrees) {
     if (std::exchange(localRotation, degrees) != degrees) InvalidateTransform();
 }
@@ -161,7 +165,7 @@ Vec2 Node::Scale() const {
 }
 
 void Node::SetPosition(Vec2 position) {
-    SetLocalPosition(parent->Transform().Inverse().Point(position));
+    SetLocalPosition(parent->Transform().Inverse().Point(position) - localOrigin);
 }
 
 void Node::SetRotation(float degrees) {
@@ -174,7 +178,7 @@ void Node::InvalidateTransform() {
 }
 
 void Node::UpdateTransform() const {
-    const Affine local = Affine::From(localPosition, localRotation, localScale);
+    const Affine local = Affine::From(localOrigin + localPosition, localRotation, localScale);
     transform = parent ? parent->Transform() * local : local;
     transformIsStale = false;
     ++transformRevision;

@@ -101,6 +101,9 @@ public:
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec2 scale);
     void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
+    /// The point of its parent's space that its local position is measured from: an anchor in the interface, else zero.
+    Vec2 LocalOrigin() const { return localOrigin; }
+    void SetLocalOrigin(Vec2 origin);
 
     Vec2 Position() const { return Transform().origin; }
     /// Mirroring is not turning: a node scaled by (-1, 1) has rotation 0.
@@ -169,6 +172,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     std::shared_ptr<const Blueprint> source;
 
+    Vec2 localOrigin;
     Vec2 localPosition;
     Vec2 localScale{1, 1};
     float localRotation = 0;

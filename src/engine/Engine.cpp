@@ -16,6 +16,7 @@ void Engine::RunFrame() {
     while (time.BeginStep()) RunStep();
     world.RunFrame();
     world.RunLateFrame();
+    graphics.UpdateVisibility();
     world.EndFrame();
 }
 

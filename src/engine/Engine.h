@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Time.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/ui/input/Input.h"
 #include "engine/ui/text/Localization.h"
@@ -28,5 +29,6 @@ private:
     Time time;
     Input input;
     Localization localization;
+    Graphics graphics;
     World world;
 };

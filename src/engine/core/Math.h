@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 inline constexpr float PI = std::numbers::pi_v<float>;
 
@@ -95,6 +96,12 @@ struct Rect {
     Vec2 max;
 
     static constexpr Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2, centre + size / 2}; }
+    /// The origin alone when there are no points.
+    static constexpr Rect Enclosing(std::span<const Vec2> points) {
+        Rect bounds = points.empty() ? Rect{} : Rect{points[0], points[0]};
+        for (Vec2 point : points) bounds = bounds.Including(point);
+        return bounds;
+    }
 
     constexpr Vec2 Size() const { return max - min; }
     constexpr Vec2 Centre() const { return (min + max) / 2; }
@@ -104,6 +111,11 @@ struct Rect {
     }
     constexpr Rect Including(Vec2 p) const {
         return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
+    }
+    /// What it shares with another; without any size if that is nothing.
+    constexpr Rect Within(const Rect& other) const {
+        const Vec2 low{std::max(min.x, other.min.x), std::max(min.y, other.min.y)};
+        return {low, {std::max(low.x, std::min(max.x, other.max.x)), std::max(low.y, std::min(max.y, other.max.y))}};
     }
     constexpr Rect Grown(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
     constexpr bool operator==(const Rect&) const = default;

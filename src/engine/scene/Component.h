@@ -12,6 +12,7 @@
 #include "engine/scene/Routine.h"
 
 class Collider;
+class DrawQueue;
 struct ClassInfo;
 struct Collision;
 struct Location;
@@ -92,6 +93,7 @@ protected:
 private:
     friend class Builder;
     friend class CallList;
+    friend class DrawQueue;
     friend class Node;
     friend class Scheduler;
     friend class World;
@@ -110,6 +112,9 @@ private:
     virtual void OnDisable() {}
     /// Only follows an `OnCreate`.
     virtual void OnDestroy() {}
+
+    /// A frame is being put together: for drawables, canvases and masks.
+    virtual void OnGather(DrawQueue&) {}
 
     // A class that does not override one of these is called once and then dropped from that pass.
     virtual void OnFrame() { wantedPasses &= ~FRAME; }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Current.h"
+#include "engine/graphics/DrawQueue.h"
+
+class Camera;
+class DrawList;
+
+/// Turns the world into a draw list, and tells nodes when they come into view or leave it.
+class Graphics : public Current<Graphics> {
+public:
+    /// Runs in every frame, shown or not, so that the game is the same without a window.
+    void UpdateVisibility();
+
+    /// Fills the list with what the main camera sees, at `scale` times the size of the screen.
+    void Draw(DrawList& list, int scale = 1);
+
+private:
+    friend class Camera;
+
+    std::vector<Camera*> cameras;
+    DrawQueue queue;
+};

@@ -1,0 +1,165 @@
+#include "platform/drawing/Atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Sprite.h"
+#include "platform/drawing/Svg.h"
+
+namespace {
+
+constexpr int PAGE_WIDTH = 2048;
+constexpr int PAGE_HEIGHT = 1024;
+constexpr int LARGEST_SIDE = 4094;
+/// A picture wider or taller than this has a page to itself.
+constexpr int LARGEST_SHARED_SIDE = 640;
+/// Each picture's edge is repeated around it, so that filtering never reads a neighbour.
+constexpr int MARGIN = 1;
+
+/// Pictures are rasterised on a ladder of sizes, two steps to a doubling; step 0 is one pixel of the reference screen.
+constexpr int LOWEST_STEP = -6;
+constexpr int HIGHEST_STEP = 4;
+/// How far above a step a picture may be shown before it takes the next: a button's bounce needs no new one.
+constexpr float STEP_TOLERANCE = 0.4f;
+/// In reference pixels: a picture is not rasterised smaller than the first, nor enlarged beyond the second.
+constexpr float SMALLEST_SIDE = 12;
+constexpr float LARGEST_ENLARGED_SIDE = 640;
+
+constexpr size_t BUDGET_IN_SCREENS = 10;
+constexpr size_t SMALLEST_BUDGET = BUDGET_IN_SCREENS * 1280 * 720;
+constexpr int64_t FRAMES_BETWEEN_REPACKS = 600;
+
+struct Corner {
+    int x, y;
+};
+
+std::optional<Corner> FindRoom(AtlasPage& page, int width, int height) {
+    for (AtlasPage::Shelf& shelf : page.shelves) {
+        if (height <= shelf.height && shelf.height <= height * 3 / 2 + 8 && shelf.used + width <= page.bitmap.width) {
+            shelf.used += width;
+            return Corner{shelf.used - width, shelf.top};
+        }
+    }
+    const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+    if (top + height > page.bitmap.height) return std::nullopt;
+    page.shelves.push_back({top, std::min((height + 7) / 8 * 8, page.bitmap.height - top), width});
+    return Corner{0, top};
+}
+
+Atlas::Region Paste(const Bitmap& bitmap, AtlasPage& page, Corner corner) {
+    const int height = bitmap.height + 2 * MARGIN;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* from = bitmap.Row(std::clamp(y - MARGIN, 0, bitmap.height - 1));
+        uint32_t* to = std::fill_n(page.bitmap.Row(corner.y + y) + corner.x, MARGIN, from[0]);
+        std::fill_n(std::copy_n(from, bitmap.width, to), MARGIN, from[bitmap.width - 1]);
+    }
+    const bool wasUnchanged = page.firstChangedRow == page.endChangedRow;
+    page.firstChangedRow = wasUnchanged ? corner.y : std::min(page.firstChangedRow, corner.y);
+    page.endChangedRow = wasUnchanged ? corner.y + height : std::max(page.endChangedRow, corner.y + height);
+
+    auto share = [&](int x, int y) {
+        return Vec2{static_cast<float>(corner.x + MARGIN + x) / static_cast<float>(page.bitmap.width),
+                    static_cast<float>(corner.y + MARGIN + y) / static_cast<float>(page.bitmap.height)};
+    };
+    return {&page, {share(0, 0), share(bitmap.width, bitmap.height)}};
+}
+
+int PixelsFor(float length) {
+    return std::clamp(static_cast<int>(std::lround(length)), 1, LARGEST_SIDE);
+}
+
+int64_t KeyOf(const Picture& picture, int step) {
+    return picture.id * 32 + (step - LOWEST_STEP);
+}
+
+}  // namespace
+
+void Atlas::BeginFrame(int screenWidth, int screenHeight) {
+    const float screenDensity = std::min(static_cast<float>(screenWidth) / Screen::REFERENCE_SIZE.x,
+                                         static_cast<float>(screenHeight) / Screen::REFERENCE_SIZE.y);
+    // While a window is dragged to a new size its pictures are stretched a little before they are made anew.
+    if (std::abs(screenDensity / density - 1) > 0.05f) {
+        density = screenDensity;
+        regions.clear();
+        pages.clear();
+    }
+    if (hasGrown) Evict(std::max(SMALLEST_BUDGET, BUDGET_IN_SCREENS * screenWidth * screenHeight));
+    ++frame;
+}
+
+Atlas::Region Atlas::Find(const Picture& picture, float scale) {
+    const bool isVector = picture.bitmap.pixels.empty();
+    const int step = isVector ? StepFor(picture, scale) : 0;
+    auto found = regions.find(KeyOf(picture, step));
+    if (found == regions.end() && step < 0) found = regions.find(KeyOf(picture, step + 1));
+    if (found == regions.end()) {
+        const Vec2 size = picture.size * ScaleOf(step);
+        const Region region =
+            isVector ? Add(RasteriseSvg(picture.file, PixelsFor(size.x), PixelsFor(size.y))) : Add(picture.bitmap);
+        found = regions.emplace(KeyOf(picture, step), region).first;
+    }
+    found->second.page->lastUsedFrame = frame;
+    return found->second;
+}
+
+size_t Atlas::PixelCount() const {
+    size_t count = 0;
+    for (const auto& page : pages) count += page->bitmap.pixels.size();
+    return count;
+}
+
+int Atlas::StepFor(const Picture& picture, float scale) const {
+    const float side = std::max(picture.size.x, picture.size.y);
+    const float wanted =
+        std::clamp(scale / density, std::min(SMALLEST_SIDE / side, 1.0f), std::max(LARGEST_ENLARGED_SIDE / side, 1.0f));
+    const int step = static_cast<int>(std::ceil(2 * std::log2(wanted) - STEP_TOLERANCE));
+    return std::clamp(step, LOWEST_STEP, HIGHEST_STEP);
+}
+
+float Atlas::ScaleOf(int step) const {
+    return density * std::exp2(static_cast<float>(step) / 2);
+}
+
+Atlas::Region Atlas::Add(const Bitmap& bitmap) {
+    const int width = bitmap.width + 2 * MARGIN;
+    const int height = bitmap.height + 2 * MARGIN;
+    const int growth = density > 1.25f ? 2 : 1;
+    if (std::max(width, height) > LARGEST_SHARED_SIDE * growth) return Paste(bitmap, AddPage(width, height, false), {});
+
+    for (const auto& page : pages) {
+        if (!page->isShared) continue;
+        if (auto corner = FindRoom(*page, width, height)) return Paste(bitmap, *page, *corner);
+    }
+    AtlasPage& page = AddPage(PAGE_WIDTH * growth, PAGE_HEIGHT * growth, true);
+    return Paste(bitmap, page, *FindRoom(page, width, height));
+}
+
+AtlasPage& Atlas::AddPage(int width, int height, bool isShared) {
+    hasGrown = true;
+    AtlasPage& page = *pages.emplace_back(std::make_unique<AtlasPage>());
+    page.bitmap = Bitmap(width, height);
+    page.isShared = isShared;
+    return page;
+}
+
+void Atlas::Evict(size_t budget) {
+    hasGrown = false;
+    while (PixelCount() > budget) {
+        const AtlasPage& stalest = **std::ranges::min_element(pages, {}, &AtlasPage::lastUsedFrame);
+        if (stalest.lastUsedFrame == frame) break;
+        Drop(stalest);
+    }
+    // A shared page stays in use for the sake of any one picture on it, so now and then they are all begun afresh.
+    if (PixelCount() <= budget || frame - lastRepackFrame < FRAMES_BETWEEN_REPACKS) return;
+    lastRepackFrame = frame;
+    for (size_t i = pages.size(); i-- > 0;) {
+        if (pages[i]->isShared) Drop(*pages[i]);
+    }
+}
+
+void Atlas::Drop(const AtlasPage& page) {
+    std::erase_if(regions, [&](const auto& entry) { return entry.second.page == &page; });
+    std::erase_if(pages, [&](const auto& other) { return other.get() == &page; });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/graphics/Bitmap.h"
+
+struct Picture;
+
+/// One texture's worth of rasterised pictures.
+struct AtlasPage {
+    /// A row of pictures of about one height, filled from the left.
+    struct Shelf {
+        int top, height, used;
+    };
+
+    Bitmap bitmap;
+    /// Whether the page holds many small pictures, not a single large one.
+    bool isShared = false;
+    std::vector<Shelf> shelves;
+    int64_t lastUsedFrame = 0;
+
+    /// The page's copy on the graphics card, if it has one, and the rows that have changed since it was brought up to
+    /// date.
+    std::shared_ptr<void> texture;
+    int firstChangedRow = 0;
+    int endChangedRow = 0;
+};
+
+/// Rasterises pictures when they are first drawn, near the size they are shown at, and packs them into few pages.
+class Atlas {
+public:
+    struct Region {
+        AtlasPage* page;
+        /// From 0 to 1 across the page.
+        Rect uv;
+    };
+
+    /// Frees pages when too many have piled up, or when the screen has changed its size. Regions last until this call.
+    void BeginFrame(int screenWidth, int screenHeight);
+
+    /// `scale` is how many screen pixels one of the picture's own covers.
+    Region Find(const Picture& picture, float scale);
+
+    size_t PixelCount() const;
+
+private:
+    int StepFor(const Picture& picture, float scale) const;
+    float ScaleOf(int step) const;
+    Region Add(const Bitmap& bitmap);
+    AtlasPage& AddPage(int width, int height, bool isShared);
+    void Evict(size_t budget);
+    void Drop(const AtlasPage& page);
+
+    std::vector<std::unique_ptr<AtlasPage>> pages;
+    std::unordered_map<int64_t, Region> regions;
+    /// The screen's size as a multiple of the reference screen's.
+    float density = 1;
+    int64_t frame = 0;
+    int64_t lastRepackFrame = 0;
+    bool hasGrown = false;
+};

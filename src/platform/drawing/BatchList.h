@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/graphics/DrawList.h"
+#include "platform/drawing/Atlas.h"
+
+/// One draw call: triangles that share a page of the atlas and a clip rectangle.
+struct Batch {
+    AtlasPage* page;
+    Rect clip;
+    size_t first, count;
+};
+
+/// A draw list made ready for a painter: its pictures are rasterised into an atlas and its runs joined into batches.
+class BatchList {
+public:
+    void Build(const DrawList& list);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    std::span<const Batch> Batches() const { return batches; }
+    /// Their `uv` runs across the page.
+    std::span<const ScreenVertex> Vertices() const { return vertices; }
+
+private:
+    Atlas atlas;
+    int width = 0;
+    int height = 0;
+    std::vector<Batch> batches;
+    std::vector<ScreenVertex> vertices;
+};

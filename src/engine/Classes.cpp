@@ -1,13 +1,21 @@
 #include "engine/Engine.h"
 #include "engine/content/NodeSwitch.h"
 #include "engine/content/Registry.h"
-#include "engine/ui/layout/Box.h"
-#include "engine/ui/layout/Layout.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/lines/LightningLine.h"
 #include "engine/graphics/lines/TrailRenderer.h"
 #include "engine/graphics/particles/ParticleSystem.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/OneWayEffector.h"
+#include "engine/physics/PointEffector.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/ui/layout/Box.h"
+#include "engine/ui/layout/Layout.h"
 
 void RegisterEngineClasses(Registry& registry) {
     // Content
@@ -24,6 +32,14 @@ void RegisterEngineClasses(Registry& registry) {
     // Animation
 
     // Physics
+    registry.Add<Body>();
+    registry.Add<BoxCollider>();
+    registry.Add<CapsuleCollider>();
+    registry.Add<CircleCollider>();
+    registry.Add<HingeJoint>();
+    registry.Add<OneWayEffector>();
+    registry.Add<PointEffector>();
+    registry.Add<TerrainCollider>();
 
     // Interface
     registry.Add<Box>();

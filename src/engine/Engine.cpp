@@ -22,6 +22,7 @@ void Engine::RunFrame() {
 
 void Engine::RunStep() {
     world.BeginStep();
+    physics.Step();
     world.EndStep();
     time.EndStep();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/ui/input/Input.h"
 #include "engine/ui/text/Localization.h"
@@ -30,5 +31,6 @@ private:
     Input input;
     Localization localization;
     Graphics graphics;
+    Physics physics;
     World world;
 };

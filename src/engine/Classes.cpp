@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/NodeSwitch.h"
 #include "engine/content/Registry.h"
 #include "engine/graphics/Camera.h"
@@ -46,4 +47,5 @@ void RegisterEngineClasses(Registry& registry) {
     registry.Add<Layout>();
 
     // Audio
+    registry.Add<AudioSource>();
 }

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 
 Engine::Engine(uint64_t seed) {
@@ -18,6 +19,7 @@ void Engine::RunFrame() {
     world.RunLateFrame();
     graphics.UpdateVisibility();
     world.EndFrame();
+    if (AudioDevice::Exists()) AudioDevice::Get().Update();
 }
 
 void Engine::RunStep() {

@@ -1,0 +1,8 @@
+#include "framework/audio/Vibrate.h"
+
+#include "engine/device/Device.h"
+#include "framework/audio/SavedSwitch.h"
+
+void Vibrate(int64_t milliseconds) {
+    if (Prefs::GetInt(VIBRATION_SWITCH.key, 1) != 0) Device::Instance->Vibrate(milliseconds);
+}

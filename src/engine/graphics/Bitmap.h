@@ -12,6 +12,9 @@ struct Bitmap {
     uint32_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
     const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
 
+    /// Bytes from one row to the next.
+    int Pitch() const { return width * static_cast<int>(sizeof(uint32_t)); }
+
     bool operator==(const Bitmap&) const = default;
 
     int width = 0;

@@ -29,7 +29,7 @@ Bitmap RasteriseSvg(const std::filesystem::path& file, int width, int height) {
     SDL_Surface* surface = source ? IMG_LoadTyped_RW(source, SDL_TRUE, "SVG") : nullptr;
     Bitmap bitmap(width, height);
     if (surface && surface->w == width && surface->h == height) {
-        const int pitch = width * static_cast<int>(sizeof(uint32_t));
+        const int pitch = bitmap.Pitch();
         uint32_t* pixels = bitmap.pixels.data();
         SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
                           SDL_PIXELFORMAT_ARGB8888, pixels, pitch);

@@ -1,0 +1,28 @@
+#include "platform/drawing/Screenshot.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/graphics/Graphics.h"
+#include "platform/drawing/BatchList.h"
+#include "platform/drawing/Rasteriser.h"
+
+Bitmap TakeScreenshot(int scale) {
+    DrawList list;
+    Graphics::Get().Draw(list, scale);
+    BatchList frame;
+    frame.Build(list);
+    Bitmap picture;
+    Rasterise(frame, picture);
+    return picture;
+}
+
+void SavePng(const Bitmap& picture, const std::filesystem::path& file) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width, picture.height,
+                                           32, picture.Pitch(), SDL_PIXELFORMAT_XRGB8888);
+    const bool isSaved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!isSaved) throw std::runtime_error("Cannot save " + file.string() + ": " + SDL_GetError());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/graphics/Bitmap.h"
+#include "platform/window/Painter.h"
+
+struct SDL_Window;
+
+/// Paints on the processor, for a machine without a graphics card.
+class SoftwarePainter : public Painter {
+public:
+    explicit SoftwarePainter(SDL_Window& window);
+
+    Size OutputSize() const override;
+    void Show(const BatchList& frame) override;
+
+private:
+    SDL_Window* window;
+    Bitmap picture;
+};

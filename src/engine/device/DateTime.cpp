@@ -41,7 +41,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, double se
 }
 
 DateTime DateTime::Now() {
-    return Device::Instance->Now();
+    return Device::Get().Now();
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Current.h"
+#include "engine/core/Event.h"
 #include "engine/device/DateTime.h"
 
 /// How the app is known to the device and to the stores.
@@ -12,13 +14,17 @@ struct AppInfo {
     std::string version;
 };
 
-/// What the game asks of the machine it runs on. The platform makes one, which is `Instance` while it exists.
-class Device {
+/// What the game asks of the machine it runs on.
+class Device : public Current<Device> {
 public:
-    static inline Device* Instance = nullptr;
+    /// True when the app goes to the background, where no frames run, and false when it returns.
+    Event<bool> onPause;
+    /// Whether the app has the player's attention. It is lost before a pause and regained after one.
+    Event<bool> onFocus;
+    /// For whoever draws the game: the file and the scale of a `CaptureScreen`.
+    Event<const std::string&, int> onCapture;
 
-    Device(const Device&) = delete;
-    virtual ~Device() { Instance = nullptr; }
+    virtual ~Device() = default;
 
     const AppInfo& App() const { return app; }
 
@@ -34,17 +40,18 @@ public:
     virtual void OpenURL(const std::string& url) = 0;
     /// Does nothing on a device without a motor.
     virtual void Vibrate(int64_t milliseconds) = 0;
-    /// Saves a PNG of the screen at `scale` times its size. A relative `file` lies in the app's data folder.
-    virtual void CaptureScreen(const std::string& file, int scale = 1) = 0;
+    /// Saves a PNG of this frame at `scale` times the screen's size. A relative `file` lies in the app's data folder.
+    void CaptureScreen(const std::string& file, int scale = 1) { onCapture.Raise(file, scale); }
 
     /// Ends the app after this frame.
     void Quit() { isQuitting = true; }
     bool IsQuitting() const { return isQuitting; }
 
 protected:
-    explicit Device(AppInfo app) : app(std::move(app)) { Instance = this; }
+    explicit Device(AppInfo app) : app(std::move(app)) {}
+
+    bool isQuitting = false;
 
 private:
     AppInfo app;
-    bool isQuitting = false;
 };

@@ -10,14 +10,6 @@ const T* Find(std::string_view key) {
 
 }  // namespace
 
-Prefs::Prefs(PrefStore& store) : store(store), values(store.ReadAll()) {
-    current = this;
-}
-
-Prefs::~Prefs() {
-    current = nullptr;
-}
-
 int Prefs::GetInt(std::string_view key, int fallback) {
     const int* value = Find<int>(key);
     return value ? *value : fallback;
@@ -39,19 +31,19 @@ std::optional<DateTime> Prefs::GetDateTime(std::string_view key) {
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-    current->Set(key, value);
+    Get().Set(key, value);
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
-    current->Set(key, value);
+    Get().Set(key, value);
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    current->Set(key, std::string(value));
+    Get().Set(key, std::string(value));
 }
 
 void Prefs::SetDateTime(std::string_view key, DateTime value) {
-    current->Set(key, value.ToString());
+    Get().Set(key, value.ToString());
 }
 
 bool Prefs::HasKey(std::string_view key) {
@@ -59,17 +51,17 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    current->store.Erase(key);
-    current->values.erase(std::string(key));
+    Get().store.Erase(key);
+    Get().values.erase(std::string(key));
 }
 
 void Prefs::DeleteAll() {
-    current->store.EraseAll();
-    current->values.clear();
+    Get().store.EraseAll();
+    Get().values.clear();
 }
 
 const PrefValues& Prefs::All() {
-    return current->values;
+    return Get().values;
 }
 
 void Prefs::Set(std::string_view key, PrefValue value) {

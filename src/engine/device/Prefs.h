@@ -4,16 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Current.h"
 #include "engine/device/DateTime.h"
 #include "engine/device/PrefStore.h"
 
 /// The saved values. Reads come from memory; every change goes to the store at once. A value of another type than the
-/// one asked for reads as missing. The static operations act on the one `Prefs` object that exists.
-class Prefs {
+/// one asked for reads as missing.
+class Prefs : public Current<Prefs> {
 public:
-    explicit Prefs(PrefStore& store);
-    Prefs(const Prefs&) = delete;
-    ~Prefs();
+    explicit Prefs(PrefStore& store) : store(store), values(store.ReadAll()) {}
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
@@ -35,8 +34,6 @@ public:
 
 private:
     void Set(std::string_view key, PrefValue value);
-
-    static inline Prefs* current = nullptr;
 
     PrefStore& store;
     PrefValues values;

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <filesystem>
+#include <string>
 #include <string_view>
 
-/// The `assets` folder that was built with this test program.
-std::filesystem::path BuiltAssets();
+#include "platform/device/Folders.h"
 
-/// A new folder that is removed with all it holds.
-class ScratchFolder {
+/// The content that only tests use. It is laid over the game's own assets.
+std::filesystem::path FixtureAssets();
+
+/// A temporary folder for a test's own files.
+class ScratchFolder : public TemporaryFolder {
 public:
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    const std::filesystem::path& Path() const { return path; }
     void Write(std::string_view file, std::string_view text) const;
-
-private:
-    std::filesystem::path path;
+    /// Empty for a missing file.
+    std::string Read(std::string_view file) const;
 };

@@ -1,5 +1,8 @@
 #include "engine/core/Text.h"
 
+#include <fmt/core.h>
+
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -42,4 +45,18 @@ std::optional<int> ParseInt(std::string_view text) {
 std::optional<float> ParseFloat(std::string_view text) {
     const auto number = Parse<float>(text);
     return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::string PercentEncode(std::string_view text) {
+    constexpr std::string_view SAFE_MARKS = "-._~";
+    std::string encoded;
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isalnum(byte) || SAFE_MARKS.find(letter) != std::string_view::npos) {
+            encoded += letter;
+        } else {
+            encoded += fmt::format("%{:02X}", byte);
+        }
+    }
+    return encoded;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,3 +15,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::optional<int> ParseInt(std::string_view text);
 /// Nothing unless the whole text, blanks aside, is a finite number.
 std::optional<float> ParseFloat(std::string_view text);
+
+/// `text` made safe for a place in a URL: all but letters, digits and "-._~" becomes %XX.
+std::string PercentEncode(std::string_view text);

@@ -4,10 +4,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "platform/device/Folders.h"
 
 namespace {
 
@@ -26,12 +26,6 @@ SDL_Haptic* OpenMotor() {
 }
 
 }  // namespace
-
-std::filesystem::path DesktopDevice::UserDataFolder() {
-    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/') return folder;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share";
-}
 
 DateTime DesktopDevice::Now() const {
     std::timespec moment{};

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <filesystem>
-
 #include "engine/device/Device.h"
 
 /// The machine that the windowed game runs on.
 class DesktopDevice : public Device {
 public:
     explicit DesktopDevice(AppInfo app) : Device(std::move(app)) {}
-
-    /// Where the user's data belongs by the XDG rules.
-    static std::filesystem::path UserDataFolder();
 
     DateTime Now() const override;
     /// True when an interface other than the loopback is up and has an address.

@@ -18,6 +18,9 @@ public:
 
     explicit SimulatedDevice(AppInfo app) : Device(std::move(app)) {}
 
+    /// Forgets that the last game asked to quit.
+    void Relaunch() { isQuitting = false; }
+
     DateTime Now() const override { return now; }
     bool IsOnline() const override { return isOnline; }
     std::string SystemDescription() const override { return systemDescription; }

@@ -1,0 +1,5 @@
+#include "services/ads/AdPanel.h"
+
+void AdPanel::Init() {
+    if (!Instance) Instance = this;
+}

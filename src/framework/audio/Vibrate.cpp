@@ -4,5 +4,5 @@
 #include "framework/audio/SavedSwitch.h"
 
 void Vibrate(int64_t milliseconds) {
-    if (Prefs::GetInt(VIBRATION_SWITCH.key, 1) != 0) Device::Instance->Vibrate(milliseconds);
+    if (Prefs::GetInt(VIBRATION_SWITCH.key, 1) != 0) Device::Get().Vibrate(milliseconds);
 }

@@ -7,6 +7,8 @@
 #include "engine/content/Schema.h"
 #include "engine/core/Log.h"
 #include "framework/audio/SavedSwitch.h"
+#include "framework/flow/Chapter.h"
+#include "screens/menus/settings/SettingPanel.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ void SoundManager::Describe(Schema<SoundManager>& schema) {
 }
 
 bool SoundManager::IsSFXEnabled() {
-    return SOUND_SWITCH.IsOn();
+    return SettingPanel::Instance ? SettingPanel::Instance->isSFXEnabled : SOUND_SWITCH.IsOn();
 }
 
 void SoundManager::OnLoad() {
@@ -105,8 +107,7 @@ Routine SoundManager::DoFadeAmbience() {
 }
 
 AudioClip SoundManager::MusicClip(SFX name) const {
-    if (name != SFX::theme) return soundPrefab->GetClip(name);
-    return soundPrefab->gameClips.front();
+    return name == SFX::theme ? ForCurrentChapter(soundPrefab->gameClips) : soundPrefab->GetClip(name);
 }
 
 void SoundManager::PlayMusic(SFX name, float vol) {

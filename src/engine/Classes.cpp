@@ -15,6 +15,13 @@
 #include "engine/physics/OneWayEffector.h"
 #include "engine/physics/PointEffector.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Blocker.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/TextField.h"
 #include "engine/ui/layout/Box.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -43,8 +50,15 @@ void RegisterEngineClasses(Registry& registry) {
     registry.Add<TerrainCollider>();
 
     // Interface
+    registry.Add<Blocker>();
     registry.Add<Box>();
+    registry.Add<Button>();
+    registry.Add<Canvas>();
+    registry.Add<Image>();
+    registry.Add<Label>();
     registry.Add<Layout>();
+    registry.Add<ScrollView>();
+    registry.Add<TextField>();
 
     // Audio
     registry.Add<AudioSource>();

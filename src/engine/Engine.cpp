@@ -14,6 +14,7 @@ Engine::~Engine() {
 void Engine::RunFrame() {
     time.BeginFrame();
     input.BeginFrame();
+    taps.Run();
     while (time.BeginStep()) RunStep();
     world.RunFrame();
     world.RunLateFrame();

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/ui/input/Input.h"
+#include "engine/ui/input/TapRouter.h"
 #include "engine/ui/text/Localization.h"
 
 class Registry;
@@ -29,6 +30,7 @@ private:
 
     Time time;
     Input input;
+    TapRouter taps;
     Localization localization;
     Graphics graphics;
     Physics physics;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 /// `text` without the blanks around it.
 std::string_view Trim(std::string_view text);
 
@@ -18,3 +20,5 @@ std::optional<float> ParseFloat(std::string_view text);
 
 /// `text` made safe for a place in a URL: all but letters, digits and "-._~" becomes %XX.
 std::string PercentEncode(std::string_view text);
+/// Nothing unless the text is "#rrggbb" or "#rrggbbaa".
+std::optional<Color> ParseHexColor(std::string_view text);

@@ -107,6 +107,16 @@ bool Node::IsWithin(const Node& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }
 
+bool Node::Precedes(const Node& other) const {
+    if (other.IsWithin(*this)) return &other != this;
+    if (IsWithin(other)) return false;
+    const Node* mine = this;
+    while (!other.IsWithin(*mine->parent)) mine = mine->parent;
+    const Node* theirs = &other;
+    while (theirs->parent != mine->parent) theirs = theirs->parent;
+    return mine->SiblingIndex() < theirs->SiblingIndex();
+}
+
 Node& Node::AddDormantChild() {
     Node& child = *children.emplace_back(new Node);
     child.parent = this;

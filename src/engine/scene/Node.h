@@ -40,6 +40,8 @@ public:
     /// The descendant at a path of child names, like "Body/Hand", or null.
     Node* Find(std::string_view path) const;
     bool IsWithin(const Node& ancestor) const;
+    /// Whether it comes before another in tree order: parents before their children, and those in their order.
+    bool Precedes(const Node& other) const;
 
     Node& AddChild(std::string childName = {});
     /// A new child of `newParent`, made from the content this node was loaded from, and so untouched by play.

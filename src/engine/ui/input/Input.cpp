@@ -44,6 +44,7 @@ bool Input::Apply(const InputEvent& event) {
             isHeld.flip();
             return true;
         }
+        case Kind::Wheel: return true;
         case Kind::Cancel:
             touches.clear();
             heldKeys.reset();

@@ -12,12 +12,13 @@
 
 /// Something that a finger or a key did. Positions are screen pixels from the bottom left.
 struct InputEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Cancel };
+    enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Wheel, Cancel };
 
     Kind kind;
     int64_t finger = 0;
     Vec2 position{};
     KeyCode key{};
+    float notches = 0;
 };
 
 /// A finger on the screen, as one frame sees it.
@@ -43,6 +44,10 @@ public:
     void FingerUp(int64_t finger, Vec2 position) { queue.push_back({Kind::FingerUp, finger, position}); }
     void KeyDown(KeyCode key) { queue.push_back({.kind = Kind::KeyDown, .key = key}); }
     void KeyUp(KeyCode key) { queue.push_back({.kind = Kind::KeyUp, .key = key}); }
+    /// `notches` are positive away from the player.
+    void TurnWheel(Vec2 position, float notches) {
+        queue.push_back({.kind = Kind::Wheel, .position = position, .notches = notches});
+    }
     /// Lets go of every finger and key without a click: the app has lost the focus.
     void Cancel() { queue.push_back({Kind::Cancel}); }
 

@@ -15,6 +15,8 @@ public:
     Vec2 Size() const { return area.Size(); }
     /// Along an axis on which the anchor stretches it, the size is added to that of the box above.
     void SetSize(Vec2 value);
+    /// Moves the node so that the bottom left corner lies at a point of its parent's space, whatever the anchor.
+    void MoveCornerTo(Vec2 point) { node->SetLocalPosition(point - area.min - node->LocalOrigin()); }
     /// Whether a point of the world lies in it. Never while it is scaled to nothing.
     bool Contains(Vec2 point) const;
 

@@ -32,7 +32,7 @@ void Layout::OnLateFrame() {
     if (own && fit) own->SetSize(block);
     const Vec2 topLeft = AlignedCorner(block, own ? own->Area() : Rect{}, align) + Vec2{padding.x, block.y - padding.y};
     for (const auto& [box, centre] : items) {
-        box->node->SetLocalPosition(topLeft + centre - box->Area().Centre() - box->node->LocalOrigin());
+        box->MoveCornerTo(topLeft + centre - box->Size() / 2);
     }
 }
 

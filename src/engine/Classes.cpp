@@ -7,6 +7,7 @@
 #include "engine/graphics/lines/LightningLine.h"
 #include "engine/graphics/lines/TrailRenderer.h"
 #include "engine/graphics/particles/ParticleSystem.h"
+#include "engine/graphics/terrain/TerrainShape.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -35,6 +36,7 @@ void RegisterEngineClasses(Registry& registry) {
     registry.Add<LineRenderer>();
     registry.Add<ParticleSystem>();
     registry.Add<SpriteRenderer>();
+    registry.Add<TerrainShape>();
     registry.Add<TrailRenderer>();
 
     // Animation

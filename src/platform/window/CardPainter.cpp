@@ -3,11 +3,20 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/drawing/BatchList.h"
 
 namespace {
+
+/// Spares a machine without one the time and memory of loading OpenGL to ask.
+bool HasCardDevice() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
 
 bool IsOpenGlInSoftware() {
     if (!SDL_GL_GetCurrentContext()) return false;
@@ -29,13 +38,15 @@ SDL_Rect ToSdl(const Rect& rect) {
 }  // namespace
 
 std::unique_ptr<Painter> CardPainter::TryOpen(SDL_Window& window) {
+    const bool isDemanded = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!isDemanded && !HasCardDevice()) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return nullptr;
     auto painter = std::make_unique<CardPainter>(*renderer);
     if (SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) != 0) return nullptr;
-    if (IsOpenGlInSoftware() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return nullptr;
+    if (!isDemanded && IsOpenGlInSoftware()) return nullptr;
     return painter;
 }
 

@@ -55,7 +55,7 @@ Window::Window(const std::string& title, int width, int height) : window(nullptr
     Open(title, width, height);
     painter = CardPainter::TryOpen(*window);
     if (!painter) {
-        // The attempt has turned the window into one for OpenGL.
+        // The attempt may have turned the window into one for OpenGL.
         Open(title, width, height);
         painter = std::make_unique<SoftwarePainter>(*window);
     }

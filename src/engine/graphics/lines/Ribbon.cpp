@@ -10,7 +10,7 @@ constexpr float MOST_TILES = 2000;
 
 /// A cut across the band. `side` leads from the path to the left edge of a band two units wide.
 struct Rung {
-    Vertex At(float distance, Vec2 uv = {}, float opacity = 1) const {
+    Vertex At(float distance, Vec2 uv, float opacity) const {
         return {point.position + side * distance, uv, point.color.WithAlpha(point.color.a * opacity)};
     }
 
@@ -30,18 +30,22 @@ Vec2 MitredSide(Vec2 direction, Vec2 neighbour) {
     return (direction + neighbour).Perpendicular() / (1 + turn);
 }
 
-/// A solid core between two fringes that fade out over one pixel.
-void DrawPlain(DrawList& list, const Rung& from, const Rung& to) {
+/// A core between two fringes that fade out over one pixel, showing the sprite from `startU` to `endU`.
+void DrawPiece(DrawList& list, const Sprite& sprite, const Rung& from, const Rung& to, float startU, float endU) {
     const float pixel = 1 / list.PixelsPerUnit();
-    auto across = [&](const Rung& rung) {
+    auto across = [&](const Rung& rung, float u) {
         const float core = std::max(rung.point.width - pixel, 0.0f) / 2;
         const float opacity = Clamp01(rung.point.width / pixel);
-        return std::array{rung.At(core + pixel, {}, 0), rung.At(core, {}, opacity), rung.At(-core, {}, opacity),
-                          rung.At(-core - pixel, {}, 0)};
+        return std::array{rung.At(core + pixel, {u, 0}, 0), rung.At(core, {u, 0}, opacity),
+                          rung.At(-core, {u, 1}, opacity), rung.At(-core - pixel, {u, 1}, 0)};
     };
-    const std::array start = across(from), end = across(to);
-    for (size_t i = 0; i < 3; ++i)
-        list.Polygon(Sprite::White(), std::array{start[i], end[i], end[i + 1], start[i + 1]});
+    const std::array start = across(from, startU), end = across(to, endU);
+    std::array<Vertex, 18> triangles;
+    for (size_t i = 0; i < 3; ++i) {
+        std::ranges::copy(std::array{start[i], end[i], end[i + 1], start[i], end[i + 1], start[i + 1]},
+                          &triangles[6 * i]);
+    }
+    list.Mesh(sprite, triangles);
 }
 
 /// The sprite runs from `startU` to `endU`, and is cut wherever it begins anew.
@@ -51,14 +55,9 @@ void DrawTextured(DrawList& list, const Sprite& sprite, const Rung& from, const 
     startU -= firstTile;
     endU -= firstTile;
     for (float tile = 0; tile < endU; ++tile) {
-        auto across = [&](float u) {
-            const Rung rung = Between(from, to, (u - startU) / (endU - startU));
-            return std::pair{rung.At(rung.point.width / 2, {u - tile, 0}),
-                             rung.At(-rung.point.width / 2, {u - tile, 1})};
-        };
-        const auto [startLeft, startRight] = across(std::max(tile, startU));
-        const auto [endLeft, endRight] = across(std::min(tile + 1, endU));
-        list.Polygon(sprite, std::array{startLeft, endLeft, endRight, startRight});
+        auto rungAt = [&](float u) { return Between(from, to, (u - startU) / (endU - startU)); };
+        const float first = std::max(tile, startU), last = std::min(tile + 1, endU);
+        DrawPiece(list, sprite, rungAt(first), rungAt(last), first - tile, last - tile);
     }
 }
 
@@ -91,7 +90,7 @@ void Ribbon::Draw(DrawList& list, std::span<const Point> path) const {
             const float startU = std::exchange(u, u + stretchAt(i).Length() / pictureLength);
             DrawTextured(list, sprite, from, to, startU, u);
         } else {
-            DrawPlain(list, from, to);
+            DrawPiece(list, Sprite::White(), from, to, 0, 1);
         }
     }
 }

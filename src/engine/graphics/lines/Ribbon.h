@@ -4,7 +4,7 @@
 
 #include "engine/graphics/DrawList.h"
 
-/// A band along a path, with mitred corners: what lines, trails and outlines are drawn as.
+/// A band along a path, with mitred corners and smooth edges: what lines, trails and outlines are drawn as.
 struct Ribbon {
     struct Point {
         Vec2 position;
@@ -14,7 +14,7 @@ struct Ribbon {
 
     void Draw(DrawList& list, std::span<const Point> path) const;
 
-    /// Laid along the path from its left edge to its right. Without one the band is plain, with smooth edges.
+    /// Laid along the path from its left edge to its right. Without one the band is plain.
     Sprite sprite;
     /// Whether the sprite repeats in its own shape, or is stretched once over the whole path.
     bool isTiled = false;

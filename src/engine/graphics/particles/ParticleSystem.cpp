@@ -4,12 +4,17 @@
 
 #include "engine/content/Schema.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 
 constexpr float MOST_PARTICLES = 2000;
 constexpr float LONGEST_LIFE = 60;
 constexpr float PREWARM_STEP = 0.05f;
+/// The radius that a particle hits with, as a share of its size: its faint rim does not hurt.
+constexpr float HIT_RADIUS = 0.25f;
 
 template <class T>
 T Sample(const std::vector<T>& curve, float t) {
@@ -20,6 +25,13 @@ T Sample(const std::vector<T>& curve, float t) {
 
 float ScaleOf(const Affine& space) {
     return std::sqrt(std::abs(space.Determinant()));
+}
+
+Collider* SolidAt(Vec2 centre, float radius, LayerMask layers) {
+    std::array<Collider*, 8> buffer;
+    const std::span<Collider*> found = Physics::OverlapCircle(centre, radius, layers, buffer);
+    const auto solid = std::ranges::find(found, false, &Collider::IsTrigger);
+    return solid == found.end() ? nullptr : *solid;
 }
 
 }  // namespace
@@ -51,7 +63,9 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
         .Field("gravity", &ParticleSystem::gravity)
         .Field("drag", &ParticleSystem::drag)
         .Field("sizeOverLife", &ParticleSystem::sizeOverLife)
-        .Field("colorOverLife", &ParticleSystem::colorOverLife);
+        .Field("colorOverLife", &ParticleSystem::colorOverLife)
+        .Field("hitLayers", &ParticleSystem::hitLayers)
+        .Field("reportsHits", &ParticleSystem::reportsHits);
     schema.Operation("Play", &ParticleSystem::Play).Operation("Stop", &ParticleSystem::Stop);
 }
 
@@ -110,7 +124,8 @@ void ParticleSystem::OnLoad() {
 }
 
 void ParticleSystem::OnCreate() {
-    random = RandomStream(CosmeticRandom().Range(0, std::numeric_limits<int>::max()));
+    // One that can hurt keeps its own fixed stream, so that no other effect changes a fight.
+    if (hitLayers.bits == 0) random = RandomStream(CosmeticRandom().Range(0, std::numeric_limits<int>::max()));
     const float longestLife = std::max(life.x, life.y);
     const float bursts = loop ? std::ceil(longestLife / duration) + 1 : 1;
     const float most = static_cast<float>(burst) * bursts + rate * (longestLife + Time::FRAME) + 1;
@@ -128,7 +143,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnLateFrame() {
     const float seconds = realTime ? Time::RealDelta() : Time::Delta();
-    if (seconds > 0 && (isEmitting || !particles.empty())) Advance(seconds);
+    if (seconds == 0 || (!isEmitting && particles.empty())) return;
+    Advance(seconds);
+    if (reportsHits && hitLayers.bits != 0) ReportHits();
 }
 
 void ParticleSystem::Begin() {
@@ -181,6 +198,21 @@ void ParticleSystem::Spawn() {
                          .life = Pick(life),
                          .color = random.Pick(colors),
                          .sprite = &random.Pick(sprites)});
+}
+
+void ParticleSystem::ReportHits() {
+    const Affine space = Space();
+    // By index, since whoever is hit may clear the particles.
+    for (size_t i = 0; i < particles.size(); ++i) {
+        Particle& particle = particles[i];
+        const float radius = SizeOf(particle) * ScaleOf(space) * HIT_RADIUS;
+        const Collider* collider = SolidAt(space.Point(particle.position), radius, hitLayers);
+        if (!collider) continue;
+        particle.age = particle.life;
+        const Body* body = collider->AttachedBody();
+        collider->node->Notify(&Component::OnParticleHit, *node);
+        if (body && body->node != collider->node) body->node->Notify(&Component::OnParticleHit, *node);
+    }
 }
 
 Vec2 ParticleSystem::BirthPlace() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/physics/LayerMask.h"
 
 class SpriteRenderer;
 
@@ -36,6 +37,10 @@ public:
     void Draw(DrawList& list) override;
     bool IsInWorldSpace() const override { return worldSpace; }
 
+    /// While it is set, a particle that meets a solid collider of `hitLayers` ends there, and the collider's node and
+    /// that of its body get `OnParticleHit`.
+    bool reportsHits = true;
+
 private:
     /// A random value between two limits, written as `[low, high]` or as one number.
     using Range = Vec2;
@@ -58,6 +63,7 @@ private:
     void Advance(float seconds);
     void Emit(float seconds);
     void Spawn();
+    void ReportHits();
     Vec2 BirthPlace();
     float Pick(Range range) { return random.Range(range.x, range.y); }
     float SizeOf(const Particle& particle) const;
@@ -101,6 +107,7 @@ private:
     /// Factors at even steps from birth to death.
     std::vector<float> sizeOverLife{1};
     std::vector<Color> colorOverLife{WHITE};
+    LayerMask hitLayers;
 
     std::vector<Particle> particles;
     RandomStream random;

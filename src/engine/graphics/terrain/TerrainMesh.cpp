@@ -1,0 +1,191 @@
+#include "engine/graphics/terrain/TerrainMesh.h"
+
+namespace {
+
+/// The cosine of the steepest slope that has a strip.
+constexpr float STEEPEST_TOP = 0.55f;
+/// A strip ends in a round cap, which hangs over the corner and closes on a point a little below it.
+constexpr float CAP_LENGTH = 0.2f;
+constexpr float CAP_OVERHANG = 0.07f;
+constexpr float CAP_DROP = 0.1f;
+constexpr int CAP_STEPS = 6;
+/// From a strip's end to where solid ground below, and none above, shows that a neighbour carries it on.
+constexpr Vec2 CARRY_ON_PROBE{0.1f, 0.25f};
+
+/// The places from `low` to `high`, both left out, where a pattern of that period begins anew.
+void AddSeams(std::vector<float>& cuts, float low, float high, float period) {
+    for (float index = std::floor(low / period) + 1; index * period < high; ++index) cuts.push_back(index * period);
+}
+
+void SortOnce(std::vector<float>& cuts) {
+    std::ranges::sort(cuts);
+    cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
+}
+
+float HeightAt(Vec2 a, Vec2 b, float x) {
+    return a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
+}
+
+/// The part of a convex polygon above a height (`side` 1) or below it (-1).
+Polygon Trimmed(const Polygon& polygon, float height, float side) {
+    Polygon kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const bool keepsA = (a.y - height) * side >= 0, keepsB = (b.y - height) * side >= 0;
+        if (keepsA) kept.push_back(a);
+        if (keepsA != keepsB) kept.push_back({Lerp(a.x, b.x, (height - a.y) / (b.y - a.y)), height});
+    }
+    return kept;
+}
+
+/// Adds a convex polygon that lies within one column of cells.
+void AddCells(std::vector<Vertex>& triangles, const Polygon& polygon, Vec2 cell) {
+    const Rect bounds = Rect::Enclosing(polygon);
+    const float column = std::floor(bounds.Centre().x / cell.x);
+    for (float row = std::floor(bounds.min.y / cell.y); row * cell.y < bounds.max.y; ++row) {
+        const Polygon piece = Trimmed(Trimmed(polygon, row * cell.y, 1), (row + 1) * cell.y, -1);
+        for (size_t i = 2; i < piece.size(); ++i) {
+            for (Vec2 point : {piece[0], piece[i - 1], piece[i]}) {
+                triangles.push_back({point, {point.x / cell.x - column, row + 1 - point.y / cell.y}});
+            }
+        }
+    }
+}
+
+/// Calls `visit(first, last)` with the corners at the ends of each longest row of edges that pass a test.
+template <class Test, class Visitor>
+void ForEachRow(const Contour& contour, const Test& passes, const Visitor& visit) {
+    for (int first = 0; first < contour.Count(); ++first) {
+        if (!passes(first) || passes(first - 1)) continue;
+        int last = first;
+        while (passes(last)) ++last;
+        visit(first, last);
+    }
+}
+
+/// A strip along the top of the ground. It is sheared to follow slopes, so its grass stays upright and it needs no
+/// joints.
+struct Strip {
+    float HeightOfGround(float x) const {
+        const auto next = std::ranges::lower_bound(ground.begin() + 1, ground.end() - 1, x, {}, &Vec2::x);
+        return HeightAt(next[-1], *next, x);
+    }
+
+    /// With a `rim`, adds only the caps, that much longer and in the outline's colour, to lie behind the real ones.
+    void AddTo(std::vector<Vertex>& triangles, const TerrainStyle& style, float rim = 0) const {
+        const Rect picture = style.edge.UnitBounds();
+        const Color color = rim > 0 ? style.outline : WHITE;
+        const float period = picture.Size().x;
+        const float left = ground.front().x - (hasLeftCap ? CAP_OVERHANG + rim : 0);
+        const float right = ground.back().x + (hasRightCap ? CAP_OVERHANG + rim : 0);
+
+        std::vector<float> cuts{left, right};
+        for (Vec2 corner : ground) cuts.push_back(corner.x);
+        AddSeams(cuts, left, right, period);
+        for (int step = 1; step <= CAP_STEPS; ++step) {
+            const float inset = CAP_LENGTH * (1 - std::cos(PI / 2 * static_cast<float>(step) / CAP_STEPS));
+            if (hasLeftCap) cuts.push_back(left + inset);
+            if (hasRightCap) cuts.push_back(right - inset);
+        }
+        SortOnce(cuts);
+
+        auto intoCap = [&](float x) {
+            const float inset = std::min(hasLeftCap ? x - left : CAP_LENGTH, hasRightCap ? right - x : CAP_LENGTH);
+            return 1 - Clamp01(inset / CAP_LENGTH);
+        };
+        auto across = [&](float x, float tile) {
+            const float outward = intoCap(x);
+            const float fullness = std::sqrt(1 - outward * outward);
+            auto vertex = [&](float height, float v) {
+                return Vertex{
+                    {x, HeightOfGround(x) + Lerp(-CAP_DROP, height, fullness)}, {x / period - tile, v}, color};
+            };
+            return std::pair{vertex(picture.max.y, 0), vertex(picture.min.y, 1)};
+        };
+        for (size_t i = 1; i < cuts.size(); ++i) {
+            const float middle = (cuts[i - 1] + cuts[i]) / 2;
+            if (rim > 0 && intoCap(middle) == 0) continue;
+            const float tile = std::floor(middle / period);
+            const auto [topLeft, bottomLeft] = across(cuts[i - 1], tile);
+            const auto [topRight, bottomRight] = across(cuts[i], tile);
+            triangles.insert(triangles.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+        }
+    }
+
+    /// From left to right.
+    Polygon ground;
+    bool hasLeftCap = true;
+    bool hasRightCap = true;
+};
+
+}  // namespace
+
+TerrainMesh::TerrainMesh(Contour contour, const TerrainStyle& style) : style(&style) {
+    if (contour.Count() < 3) return;
+    if (style.edge) AddStrips(contour);
+    contour.Round();
+    if (style.fill) AddFill(contour);
+    if (style.outlineWidth > 0) AddOutlines(contour);
+}
+
+void TerrainMesh::Draw(DrawList& list) const {
+    list.Mesh(style->fill, fill);
+    for (const Outline& outline : outlines) Ribbon{.isClosed = outline.isClosed}.Draw(list, outline.path);
+    list.Mesh(style->edge, strips);
+}
+
+/// Cuts the polygon into upright slabs with no corner inside, where the edges that cross pair up into trapezoids. That
+/// also copes with a polygon that touches itself to enclose a room.
+void TerrainMesh::AddFill(const Contour& contour) {
+    const Vec2 cell = style->fill.UnitBounds().Size();
+    std::vector<float> cuts;
+    for (int i = 0; i < contour.Count(); ++i) cuts.push_back(contour.At(i).position.x);
+    AddSeams(cuts, std::ranges::min(cuts), std::ranges::max(cuts), cell.x);
+    SortOnce(cuts);
+
+    std::vector<std::pair<Vec2, Vec2>> crossings;
+    for (size_t slab = 1; slab < cuts.size(); ++slab) {
+        const float left = cuts[slab - 1], right = cuts[slab];
+        crossings.clear();
+        for (int i = 0; i < contour.Count(); ++i) {
+            const Vec2 a = contour.At(i).position, b = contour.At(i + 1).position;
+            if (std::min(a.x, b.x) > left || std::max(a.x, b.x) < right) continue;
+            crossings.push_back({{left, HeightAt(a, b, left)}, {right, HeightAt(a, b, right)}});
+        }
+        std::ranges::sort(crossings, {}, [](const auto& edge) { return edge.first.y + edge.second.y; });
+        for (size_t i = 1; i < crossings.size(); i += 2) {
+            AddCells(fill, {crossings[i - 1].first, crossings[i - 1].second, crossings[i].second, crossings[i].first},
+                     cell);
+        }
+    }
+}
+
+void TerrainMesh::AddOutlines(const Contour& contour) {
+    auto isOpen = [&](int edge) { return contour.At(edge).isOpen; };
+    auto add = [&](int first, int last, bool isClosed = false) {
+        Outline& outline = outlines.emplace_back(Outline{{}, isClosed});
+        for (int i = first; i <= last; ++i) {
+            outline.path.push_back({contour.At(i).position, style->outlineWidth, style->outline});
+        }
+    };
+    ForEachRow(contour, isOpen, add);
+    if (outlines.empty() && isOpen(0)) add(0, contour.Count() - 1, true);
+}
+
+void TerrainMesh::AddStrips(const Contour& contour) {
+    auto isTop = [&](int edge) {
+        return contour.At(edge).isOpen && -contour.EdgeAt(edge).Normalized().x > STEEPEST_TOP;
+    };
+    auto carriesOn = [&](Vec2 end, float side) {
+        return contour.IsSolidAt(end + CARRY_ON_PROBE * Vec2{side, -1}) &&
+               !contour.IsSolidAt(end + CARRY_ON_PROBE * Vec2{side, 1});
+    };
+    ForEachRow(contour, isTop, [&](int first, int last) {
+        Strip strip;
+        for (int i = last; i >= first; --i) strip.ground.push_back(contour.At(i).position);
+        strip.hasLeftCap = contour.At(last).isOpen || !carriesOn(strip.ground.front(), -1);
+        strip.hasRightCap = contour.At(first - 1).isOpen || !carriesOn(strip.ground.back(), 1);
+        if (style->outlineWidth > 0) strip.AddTo(strips, *style, style->outlineWidth);
+        strip.AddTo(strips, *style);
+    });
+}

@@ -7,6 +7,8 @@
 
 #include "engine/content/Assets.h"
 #include "engine/content/Layers.h"
+#include "engine/content/tiled/MapDescription.h"
+#include "engine/content/tiled/TiledMap.h"
 
 namespace {
 
@@ -124,4 +126,10 @@ Blueprint::Shared Blueprint::LoadTemplate(std::string_view name, const Location&
 
 Blueprint::Shared Blueprint::LoadScene(std::string_view name, const Location& askedAt) {
     return Load("scenes", name, askedAt);
+}
+
+Blueprint::Shared Blueprint::LoadLevel(std::string_view name, const Location& askedAt) {
+    Value description = DescribeMap(TiledMap::OfLevel(name, askedAt));
+    description.Set("name", Value::OfText(std::string(name.substr(name.rfind('/') + 1)), description.where));
+    return From(description);
 }

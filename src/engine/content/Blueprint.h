@@ -26,6 +26,8 @@ struct Blueprint {
     static Shared From(const Value& description);
     static Shared LoadTemplate(std::string_view name, const Location& askedAt = {});
     static Shared LoadScene(std::string_view name, const Location& askedAt = {});
+    /// The map of a level like "Block/Level 12", read anew each time. Throws `ContentError`.
+    static Shared LoadLevel(std::string_view name, const Location& askedAt = {});
 
     std::string name;
     std::string id;

@@ -106,3 +106,10 @@ void Read(const Reader& reader, Color& result) {
 void Read(const Reader& reader, Ref<Node>& result) {
     result = reader.value.Text().empty() ? nullptr : &reader.FindNode(reader.value.text);
 }
+
+void Read(const Reader& reader, std::vector<Ref<Node>>& result) {
+    const std::string_view text = reader.value.text;
+    if (!text.ends_with("/*")) return Read<Ref<Node>>(reader, result);
+    result.clear();
+    for (Node& child : reader.FindNode(text.substr(0, text.rfind('/'))).Children()) result.emplace_back(&child);
+}

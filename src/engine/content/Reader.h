@@ -72,6 +72,9 @@ void Read(const Reader& reader, std::vector<T>& result) {
     for (const Value& item : reader.value.Items()) result.push_back(reader.With(item).As<T>());
 }
 
+/// Besides a list of references, `Holder/*` is all children of a node.
+void Read(const Reader& reader, std::vector<Ref<Node>>& result);
+
 template <class T, size_t COUNT>
 void Read(const Reader& reader, std::array<T, COUNT>& result) {
     const std::vector<Value>& items = reader.value.Items();

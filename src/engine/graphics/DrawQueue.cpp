@@ -9,11 +9,17 @@ void DrawQueue::Gather(const Node& root) {
 }
 
 void DrawQueue::Sort() {
-    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.order, entry.treeIndex); });
+    std::ranges::sort(entries, {},
+                      [](const Entry& entry) { return std::tuple(entry.order, entry.isOverlay, entry.treeIndex); });
 }
 
 void DrawQueue::Add(Drawable& drawable) {
-    entries.push_back({&drawable, scope, scope.order.value_or(drawable.order), entries.size()});
+    entries.push_back({&drawable, scope, scope.order.value_or(drawable.order), false, entries.size()});
+}
+
+void DrawQueue::AddOverlay(Drawable& drawable) {
+    Add(drawable);
+    entries.back().isOverlay = true;
 }
 
 void DrawQueue::Clip(const Node& node, const Rect& area) {

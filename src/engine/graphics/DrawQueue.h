@@ -24,6 +24,7 @@ public:
         Drawable* drawable;
         Scope scope;
         int order;
+        bool isOverlay;
         size_t treeIndex;
     };
 
@@ -33,6 +34,7 @@ public:
     std::span<const Entry> Entries() const { return entries; }
 
     void Add(Drawable& drawable);
+    void AddOverlay(Drawable& drawable);
     /// For a canvas: the rest of the node that is being gathered, and all below it, is drawn at `order` in tree order.
     void FixOrder(int order) { scope.order = order; }
     /// For a mask: the rest of that node, and all below it, is cut off outside a rectangle in the node's coordinates.

@@ -15,6 +15,8 @@ public:
     /// The list's pen is set up with `Space`, the colour, the opacity of the nodes, the blend and the clip rectangle.
     /// Must not change the game: it is called only for frames that are shown, and only when the bounds are in view.
     virtual void Draw(DrawList& list) = 0;
+    /// For one that also calls `DrawQueue::AddOverlay`: the part that lies over all others of its order.
+    virtual void DrawOverlay(DrawList&) {}
     /// Whether it draws in the world's coordinates instead of its node's.
     virtual bool IsInWorldSpace() const { return false; }
 

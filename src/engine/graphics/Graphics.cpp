@@ -54,6 +54,7 @@ void Graphics::Draw(DrawList& list, int scale) {
         pen.blend = drawable.blend;
         pen.clip = entry.scope.clip ? WholePixels(worldToScreen.Bounds(*entry.scope.clip)).Within(screen) : screen;
         const bool hasRoom = pen.clip.Size().x > 0 && pen.clip.Size().y > 0 && pen.toScreen.Determinant() != 0;
-        if (hasRoom && pen.tint.a > 0 && pen.toScreen.Bounds(drawable.Bounds()).Overlaps(pen.clip)) drawable.Draw(list);
+        if (!hasRoom || pen.tint.a <= 0 || !pen.toScreen.Bounds(drawable.Bounds()).Overlaps(pen.clip)) continue;
+        entry.isOverlay ? drawable.DrawOverlay(list) : drawable.Draw(list);
     }
 }

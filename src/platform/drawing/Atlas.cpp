@@ -27,6 +27,10 @@ constexpr float STEP_TOLERANCE = 0.4f;
 constexpr float SMALLEST_SIDE = 12;
 constexpr float LARGEST_ENLARGED_SIDE = 640;
 
+/// A picture of more pixels than this takes most of a frame to rasterise.
+constexpr int LARGE_PICTURE = 400'000;
+constexpr int DRAFT_SHRINK = 4;
+
 constexpr size_t BUDGET_IN_SCREENS = 10;
 constexpr size_t SMALLEST_BUDGET = BUDGET_IN_SCREENS * 1280 * 720;
 constexpr int64_t FRAMES_BETWEEN_REPACKS = 600;
@@ -82,24 +86,20 @@ void Atlas::BeginFrame(int screenWidth, int screenHeight) {
     // While a window is dragged to a new size its pictures are stretched a little before they are made anew.
     if (std::abs(screenDensity / density - 1) > 0.05f) {
         density = screenDensity;
+        unfinished.clear();
         regions.clear();
         pages.clear();
     }
     if (hasGrown) Evict(std::max(SMALLEST_BUDGET, BUDGET_IN_SCREENS * screenWidth * screenHeight));
     ++frame;
+    CollectFinished();
 }
 
 Atlas::Region Atlas::Find(const Picture& picture, float scale) {
-    const bool isVector = picture.bitmap.pixels.empty();
-    const int step = isVector ? StepFor(picture, scale) : 0;
+    const int step = picture.bitmap.pixels.empty() ? StepFor(picture, scale) : 0;
     auto found = regions.find(KeyOf(picture, step));
     if (found == regions.end() && step < 0) found = regions.find(KeyOf(picture, step + 1));
-    if (found == regions.end()) {
-        const Vec2 size = picture.size * ScaleOf(step);
-        const Region region =
-            isVector ? Add(RasteriseSvg(picture.file, PixelsFor(size.x), PixelsFor(size.y))) : Add(picture.bitmap);
-        found = regions.emplace(KeyOf(picture, step), region).first;
-    }
+    if (found == regions.end()) found = regions.emplace(KeyOf(picture, step), Make(picture, step)).first;
     found->second.page->lastUsedFrame = frame;
     return found->second;
 }
@@ -108,6 +108,25 @@ size_t Atlas::PixelCount() const {
     size_t count = 0;
     for (const auto& page : pages) count += page->bitmap.pixels.size();
     return count;
+}
+
+Atlas::Region Atlas::Make(const Picture& picture, int step) {
+    if (!picture.bitmap.pixels.empty()) return Add(picture.bitmap);
+    const Vec2 size = picture.size * ScaleOf(step);
+    const int width = PixelsFor(size.x), height = PixelsFor(size.y);
+    if (largePictures == LargePictures::Await || width * height < LARGE_PICTURE) {
+        return Add(RasteriseSvg(picture.file, width, height));
+    }
+    std::future<Bitmap>& work = unfinished[KeyOf(picture, step)];
+    if (!work.valid()) work = std::async(std::launch::async, RasteriseSvg, picture.file, width, height);
+    return Add(RasteriseSvg(picture.file, width / DRAFT_SHRINK, height / DRAFT_SHRINK));
+}
+
+void Atlas::CollectFinished() {
+    for (auto& [key, work] : unfinished) {
+        if (work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) regions[key] = Add(work.get());
+    }
+    std::erase_if(unfinished, [](const auto& entry) { return !entry.second.valid(); });
 }
 
 int Atlas::StepFor(const Picture& picture, float scale) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +32,9 @@ struct AtlasPage {
     int endChangedRow = 0;
 };
 
+/// Whether a frame waits for a large picture, or shows a coarse draft of it while another thread rasterises it.
+enum class LargePictures { Await, Draft };
+
 /// Rasterises pictures when they are first drawn, near the size they are shown at, and packs them into few pages.
 class Atlas {
 public:
@@ -38,6 +43,8 @@ public:
         /// From 0 to 1 across the page.
         Rect uv;
     };
+
+    explicit Atlas(LargePictures largePictures) : largePictures(largePictures) {}
 
     /// Frees pages when too many have piled up, or when the screen has changed its size. Regions last until this call.
     void BeginFrame(int screenWidth, int screenHeight);
@@ -48,6 +55,8 @@ public:
     size_t PixelCount() const;
 
 private:
+    Region Make(const Picture& picture, int step);
+    void CollectFinished();
     int StepFor(const Picture& picture, float scale) const;
     float ScaleOf(int step) const;
     Region Add(const Bitmap& bitmap);
@@ -55,8 +64,10 @@ private:
     void Evict(size_t budget);
     void Drop(const AtlasPage& page);
 
+    LargePictures largePictures;
     std::vector<std::unique_ptr<AtlasPage>> pages;
     std::unordered_map<int64_t, Region> regions;
+    std::map<int64_t, std::future<Bitmap>> unfinished;
     /// The screen's size as a multiple of the reference screen's.
     float density = 1;
     int64_t frame = 0;

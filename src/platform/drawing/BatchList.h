@@ -16,6 +16,8 @@ struct Batch {
 /// A draw list made ready for a painter: its pictures are rasterised into an atlas and its runs joined into batches.
 class BatchList {
 public:
+    explicit BatchList(LargePictures largePictures = LargePictures::Await) : atlas(largePictures) {}
+
     void Build(const DrawList& list);
 
     int Width() const { return width; }

@@ -20,6 +20,8 @@ using Lanes = uint16_t __attribute__((vector_size(16)));
 using SignedLanes = int16_t __attribute__((vector_size(16)));
 using Halves = uint64_t __attribute__((vector_size(16)));
 
+constexpr Words FIRST_STEPS{0, 1, 2, 3};
+
 /// Four pixels with 16 bits to each channel.
 struct Channels {
     Lanes blueRed;
@@ -64,6 +66,12 @@ struct TexelRow {
     Words right;
 };
 
+Words Load(const uint32_t* pixels) {
+    Words words;
+    std::memcpy(&words, pixels, sizeof words);
+    return words;
+}
+
 TexelRow Fetch(const uint32_t* texels, Words at) {
     auto two = [&](int lane) {
         uint64_t both;
@@ -100,8 +108,16 @@ template <Tint TINT>
 [[gnu::always_inline]] inline void PaintGroup(uint32_t* target, const uint32_t* texels, uint32_t pitch, Words u,
                                               Words v, Channels tint) {
     Words at = (v >> 16) * pitch + (u >> 16);
-    TexelRow upper = Fetch(texels, at);
-    TexelRow lower = Fetch(texels + pitch, at);
+    TexelRow upper, lower;
+    // An upright picture at about the size it was rasterised for, as most are, has its texels side by side.
+    if (IsZero(at - at[0] - FIRST_STEPS)) {
+        const uint32_t* first = texels + at[0];
+        upper = {Load(first), Load(first + 1)};
+        lower = {Load(first + pitch), Load(first + pitch + 1)};
+    } else {
+        upper = Fetch(texels, at);
+        lower = Fetch(texels + pitch, at);
+    }
     Channels color = Split(upper.left);
     if (IsZero((upper.left ^ upper.right) | (upper.left ^ lower.left) | (upper.left ^ lower.right))) {
         if (IsZero(upper.left)) return;
@@ -115,9 +131,7 @@ template <Tint TINT>
                     Doubled(v >> 8 & 255));
     }
     if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
-    Words pixels;
-    std::memcpy(&pixels, target, sizeof pixels);
-    pixels = Blend(color, pixels);
+    const Words pixels = Blend(color, Load(target));
     std::memcpy(target, &pixels, sizeof pixels);
 }
 
@@ -125,7 +139,7 @@ template <Tint TINT>
 void PaintSpan(uint32_t* target, int length, const Bitmap& texture, const Ramps ramps) {
     const uint32_t* texels = texture.pixels.data();
     const auto pitch = static_cast<uint32_t>(texture.width);
-    Words steps{0, 1, 2, 3};
+    Words steps = FIRST_STEPS;
     Words u = ramps[U].At(steps);
     Words v = ramps[V].At(steps);
     Channels tint = TintAt(ramps, steps);

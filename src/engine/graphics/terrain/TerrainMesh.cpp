@@ -8,6 +8,8 @@ constexpr float STEEPEST_TOP = 0.55f;
 constexpr float CAP_LENGTH = 0.2f;
 constexpr float CAP_OVERHANG = 0.07f;
 constexpr float CAP_DROP = 0.1f;
+/// The share of the outline's width that is added to a cap, whose squeezed picture keeps little of its own.
+constexpr float CAP_RIM = 0.7f;
 constexpr int CAP_STEPS = 6;
 /// From a strip's end to where solid ground below, and none above, shows that a neighbour carries it on.
 constexpr Vec2 CARRY_ON_PROBE{0.1f, 0.25f};
@@ -128,8 +130,7 @@ TerrainMesh::TerrainMesh(Contour contour, const TerrainStyle& style) : style(&st
     if (style.outlineWidth > 0) AddOutlines(contour);
 }
 
-void TerrainMesh::Draw(DrawList& list) const {
-    list.Mesh(style->fill, fill);
+void TerrainMesh::DrawRim(DrawList& list) const {
     for (const Outline& outline : outlines) Ribbon{.isClosed = outline.isClosed}.Draw(list, outline.path);
     list.Mesh(style->edge, strips);
 }
@@ -185,7 +186,7 @@ void TerrainMesh::AddStrips(const Contour& contour) {
         for (int i = last; i >= first; --i) strip.ground.push_back(contour.At(i).position);
         strip.hasLeftCap = contour.At(last).isOpen || !carriesOn(strip.ground.front(), -1);
         strip.hasRightCap = contour.At(first - 1).isOpen || !carriesOn(strip.ground.back(), 1);
-        if (style->outlineWidth > 0) strip.AddTo(strips, *style, style->outlineWidth);
+        if (style->outlineWidth > 0) strip.AddTo(strips, *style, style->outlineWidth * CAP_RIM);
         strip.AddTo(strips, *style);
     });
 }

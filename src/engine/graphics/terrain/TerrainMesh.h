@@ -13,7 +13,9 @@ public:
     /// The style must outlive the mesh.
     TerrainMesh(Contour contour, const TerrainStyle& style);
 
-    void Draw(DrawList& list) const;
+    void DrawFill(DrawList& list) const { list.Mesh(style->fill, fill); }
+    /// The outline and the strips, which reach beyond the polygon.
+    void DrawRim(DrawList& list) const;
 
 private:
     struct Outline {

@@ -1,6 +1,7 @@
 #include "engine/graphics/terrain/TerrainShape.h"
 
 #include "engine/content/Assets.h"
+#include "engine/graphics/DrawQueue.h"
 
 namespace {
 
@@ -36,7 +37,14 @@ Rect TerrainShape::Bounds() const {
 }
 
 void TerrainShape::Draw(DrawList& list) {
-    if (!style) return;
+    PrepareMesh(list).DrawFill(list);
+}
+
+void TerrainShape::DrawOverlay(DrawList& list) {
+    PrepareMesh(list).DrawRim(list);
+}
+
+const TerrainMesh& TerrainShape::PrepareMesh(DrawList& list) {
     if (!mesh) {
         std::vector<Polygon> covers;
         for (const TerrainShape* other : Neighbours()) {
@@ -45,7 +53,7 @@ void TerrainShape::Draw(DrawList& list) {
         mesh.emplace(Contour(AnchoredPoints(), std::move(covers)), *style);
     }
     list.pen.toScreen = list.pen.toScreen * anchor.Inverse();
-    mesh->Draw(list);
+    return *mesh;
 }
 
 void TerrainShape::OnLoad() {
@@ -68,6 +76,12 @@ void TerrainShape::OnStart() {
 void TerrainShape::OnDisable() {
     std::erase(runningShapes, this);
     DropMeshes();
+}
+
+void TerrainShape::OnGather(DrawQueue& queue) {
+    if (!style) return;
+    queue.Add(*this);
+    queue.AddOverlay(*this);
 }
 
 Polygon TerrainShape::AnchoredPoints() const {

@@ -18,13 +18,17 @@ public:
 
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
+    void DrawOverlay(DrawList& list) override;
 
 private:
     void OnLoad() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    void OnGather(DrawQueue& queue) override;
 
+    /// Also moves the pen to where the mesh is made.
+    const TerrainMesh& PrepareMesh(DrawList& list);
     Polygon AnchoredPoints() const;
     /// The running shapes, this one aside, that it grows together with.
     std::vector<TerrainShape*> Neighbours() const;

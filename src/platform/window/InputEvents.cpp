@@ -58,6 +58,8 @@ void FeedInput(const SDL_Event& event, Vec2 windowSize, Input& input) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input.FingerUp(Input::MOUSE, mouse(event.button));
             return;
+        case SDL_MOUSEWHEEL:
+            return input.TurnWheel(mouse(SDL_Point{event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY);
         case SDL_KEYDOWN:
             if (const auto key = KeyOf(event.key.keysym.scancode); key && !event.key.repeat) input.KeyDown(*key);
             return;

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "framework/flow/GameMode.h"
 
-class Panel;
+class AdPanel;
 
 /// Brings the main scene up, and is the one door from the menus into a level and from a level back home.
 class Controller : public Component {
@@ -67,6 +67,6 @@ private:
 
     Ref<Node> loadingObj;
     Ref<Node> loading;
-    Ref<Panel> adPanel;
+    Ref<AdPanel> adPanel;
     std::vector<int> captureLevels;
 };

@@ -74,7 +74,10 @@ private:
     bool IsLastOpenChallengeLevel() const;
     void DropEarnings() { currentEarnedCoin = currentEarnedGem = 0; }
     void SetUpControls(int level);
+    void GoHome();
     Routine DoRatePrompt();
 
     Ref<ParticleSystem> ps;
+    /// What is seen behind a level, and only then.
+    Ref<Node> backdrop;
 };

@@ -3,6 +3,7 @@
 #include "engine/content/Schema.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/SaturatingAdd.h"
+#include "services/analytics/AnalyticsManager.h"
 
 void UpgradeManager::OnStart() {
     currentLevel = PrefInfo::GetPlayerLevel();
@@ -15,6 +16,7 @@ void UpgradeManager::Upgrade() {
         currentLevel = 0;
         ++currentRank;
         onLevelUp.Raise();
+        AnalyticsManager::Instance->LogEvent("UPGRADE_" + AnalyticsManager::GetLevel(currentRank));
     }
     PrefInfo::SetPlayerLevel(currentLevel);
     PrefInfo::SetPlayerRank(currentRank);

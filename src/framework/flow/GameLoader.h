@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Image;
+class Label;
+class Panel;
+
+/// The first scene: animates while the main scene loads, then hands over to it.
+class GameLoader : public Component {
+public:
+    static void Describe(Schema<GameLoader>& schema);
+
+    void LoadScene() { Start(DoLoad()); }
+
+private:
+    void OnStart() override;
+
+    Routine DoLoad();
+    Routine DoDots();
+
+    Ref<Label> text;
+    Ref<Image> loadingBar;
+    Ref<Node> loading;
+    Ref<Panel> messagePanel;
+    RoutineId c = RoutineId::None;
+};

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Rig.h"
 #include "engine/content/NodeSwitch.h"
 #include "engine/content/Registry.h"
 #include "engine/graphics/Camera.h"
@@ -40,6 +42,8 @@ void RegisterEngineClasses(Registry& registry) {
     registry.Add<TrailRenderer>();
 
     // Animation
+    registry.Add<Animator>();
+    registry.Add<Rig>();
 
     // Physics
     registry.Add<Body>();

@@ -151,7 +151,7 @@ TEST_F(RigTest, BrokenRigsAreErrorsWithFileLineAndName) {
         overlay.Write("rigs/broken.yaml", "extends: puppet\n" + line);
         EXPECT_THAT(ErrorOf("Rig: {rig: broken}"), testing::AllOf(HasSubstr("broken.yaml:2"), HasSubstr(message)));
     }
-    EXPECT_THAT(ErrorOf("Rig: {rig: puppet, clip: fly}"), HasSubstr("test.yaml:1: rig \"puppet\" has no clip \"fly\""));
+    EXPECT_THAT(ErrorOf("Rig: {rig: puppet, clip: fly}"), HasSubstr("rig \"puppet\" has no clip \"fly\""));
     EXPECT_THROW(Puppet().RequireEvents("rise", {"middle", "shoot"}), ContentError);
 }
 

@@ -1,9 +1,12 @@
 #include "app/Game.h"
 
 #include "app/DataFolder.h"
+#include "engine/audio/AudioDevice.h"
 #include "platform/Version.h"
 
-AppInfo Game::Info() { return {"com.example.tovalin", "Tovalin", AppVersion()}; }
+AppInfo Game::Info() {
+    return {"com.example.tovalin", "Tovalin", AppVersion()};
+}
 
 Game::Game(const DataFolder& data, uint64_t seed, std::string_view firstScene)
     : analytics(data.Path(), mailbox), reminders(data.Path()), engine(seed) {
@@ -34,6 +37,9 @@ void Game::SendNotices() {
     const bool shouldFocus = isWindowFocused && !shouldPause;
     Device& device = Device::Get();
     if (hasFocus && !shouldFocus) device.onFocus.Raise(hasFocus = false);
-    if (isPaused != shouldPause) device.onPause.Raise(isPaused = shouldPause);
+    if (isPaused != shouldPause) {
+        if (AudioDevice::Exists()) AudioDevice::Get().SetSuspended(shouldPause);
+        device.onPause.Raise(isPaused = shouldPause);
+    }
     if (!hasFocus && shouldFocus) device.onFocus.Raise(hasFocus = true);
 }

@@ -28,7 +28,6 @@ private:
     /// In the order of `Localization::LANGUAGES`.
     std::array<Ref<Label>, 3> texts;
     std::string currentLang = "en";
-    bool first = false;
     Color defC{135 / 255.0f, 135 / 255.0f, 135 / 255.0f};
     Color pickC{1, 121 / 255.0f, 50 / 255.0f};
 };

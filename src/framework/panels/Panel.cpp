@@ -1,6 +1,6 @@
 #include "framework/panels/Panel.h"
 
-// LATER Animator: #include "engine/animation/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Schema.h"
 #include "engine/ui/controls/Blocker.h"
 #include "framework/audio/SoundManager.h"
@@ -27,7 +27,7 @@ void Panel::Describe(Schema<Panel>& schema) {
 }
 
 void Panel::Init() {
-    // LATER Animator: ani = node->Get<Animator>();
+    ani = node->Get<Animator>();
     PostInit();
 }
 
@@ -55,7 +55,7 @@ void Panel::PlayClosing() {
     if (!IsOpen() || isClosing) return;
     if (!ani) return Deactive();
     SetClosing(true);
-    // LATER Animator: ani->SetTrigger("Close");
+    ani->SetTrigger("Close");
 }
 
 void Panel::Deactive() {

@@ -12,6 +12,8 @@ namespace {
 constexpr float SEAM_DEPTH = 0.03f;
 /// How far below a one-way surface a body's feet may be for it still to land.
 constexpr float LANDING_DEPTH = 0.06f;
+/// Two bodies that close in or part more slowly than this are at rest on each other.
+constexpr float RESTING_SPEED = 0.01f;
 /// A body rides on a surface whose normal is at least this upright.
 constexpr float RIDING_SLOPE = 0.5f;
 
@@ -26,7 +28,7 @@ bool GrazesCorner(const Rect& slider, const Rect& piece, Vec2 velocity, Vec2 nor
 
 /// `normal` points from the piece to the slider, and `velocity` is the slider's as seen from the piece.
 bool IsSeam(const ShapePart& slider, const ShapePart& piece, Vec2 velocity, Vec2 normal) {
-    if (slider.fixture.GetBody()->GetType() != b2_dynamicBody || Dot(velocity, normal) > -0.01f) return false;
+    if (slider.fixture.GetBody()->GetType() != b2_dynamicBody || Dot(velocity, normal) > -RESTING_SPEED) return false;
     const Rect sliderBounds = slider.Bounds();
     const Rect pieceBounds = piece.Bounds();
     return GrazesCorner(sliderBounds, pieceBounds, velocity, normal, RIGHT) ||
@@ -156,6 +158,7 @@ bool ContactTracker::LetsThrough(const Collider& platform, const Collider& other
     if (!platform.oneWay || !platform.oneWay->IsRunning() || !platform.usedByEffector) return false;
     if (!platform.oneWay->IsTop(normal)) return true;
     if (Find(earlierPairs, KeyOf(platform, other))) return false;
+    if (approach < -RESTING_SPEED) return true;
 
     const Rect bounds = other.Bounds();
     const Vec2 feet{bounds.Centre().x, normal.y > 0 ? bounds.min.y : bounds.max.y};

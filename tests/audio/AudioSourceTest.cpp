@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
-#include "Ear.h"
+#include "support/Ear.h"
 #include "support/EngineTest.h"
 
 using testing::Each;

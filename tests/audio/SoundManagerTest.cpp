@@ -1,8 +1,8 @@
 #include "framework/audio/SoundManager.h"
 
-#include "Ear.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/Vibrate.h"
+#include "support/Ear.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;

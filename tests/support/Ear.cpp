@@ -1,4 +1,4 @@
-#include "Ear.h"
+#include "support/Ear.h"
 
 #include <algorithm>
 #include <array>

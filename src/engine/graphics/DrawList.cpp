@@ -85,14 +85,6 @@ void DrawList::Mesh(const Sprite& sprite, std::span<const Vertex> triangles) {
     EndRun(sprite);
 }
 
-void DrawList::Polygon(const Sprite& sprite, std::span<const Vertex> corners) {
-    if (!sprite) return;
-    for (size_t i = 2; i < corners.size(); ++i) {
-        AddTriangle(Project(corners[0]), Project(corners[i - 1]), Project(corners[i]));
-    }
-    EndRun(sprite);
-}
-
 float DrawList::PixelsPerUnit() const {
     return std::sqrt(std::abs(pen.toScreen.Determinant()));
 }

@@ -73,8 +73,6 @@ public:
     void Tiled(const Sprite& sprite, const Rect& area, Vec2 cell, Vec2 offset = {}, Color color = {});
     /// Draws a triangle for every three vertices.
     void Mesh(const Sprite& sprite, std::span<const Vertex> triangles);
-    /// Draws a convex polygon.
-    void Polygon(const Sprite& sprite, std::span<const Vertex> corners);
 
     /// How many screen pixels one unit of the pen's coordinates covers.
     float PixelsPerUnit() const;

@@ -253,7 +253,7 @@ void PaintTriangle(const ScreenVertex* corners, const Bitmap& texture, const Rec
 void Rasterise(const BatchList& frame, Bitmap& target) {
     if (target.width != frame.Width() || target.height != frame.Height())
         target = Bitmap(frame.Width(), frame.Height());
-    std::ranges::fill(target.pixels, OPAQUE);
+    std::memset(target.pixels.data(), 0, target.pixels.size() * sizeof(uint32_t));
     for (const Batch& batch : frame.Batches()) {
         for (size_t i = 0; i < batch.count; i += 3) {
             PaintTriangle(&frame.Vertices()[batch.first + i], batch.page->bitmap, batch.clip, target);

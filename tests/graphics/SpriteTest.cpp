@@ -1,0 +1,137 @@
+#include "DrawingTest.h"
+#include "engine/graphics/DrawQueue.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "platform/drawing/BatchList.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Does to what is below it what a canvas and a mask do.
+class Porthole : public Component {
+    void OnGather(DrawQueue& queue) override {
+        queue.FixOrder(5);
+        queue.Clip(*node, Rect::Around({}, {1, 1}));
+    }
+};
+
+class Lookout : public Component {
+public:
+    void OnBecameVisible() override { calls += "+"; }
+    void OnBecameInvisible() override { calls += "-"; }
+
+    std::string calls;
+};
+
+class SpriteTest : public DrawingTest {
+protected:
+    SpriteTest() {
+        WritePicture("flag", 100, 50,
+                     R"(<rect width="100" height="50" fill="#00f"/><rect width="20" height="50" fill="#f00"/>)",
+                     R"(data-pivot="0 50" data-slice="30 0 30 0")");
+    }
+};
+
+TEST_F(SpriteTest, BrokenPicturesAreContentErrors) {
+    overlay.Write("art/sizeless.svg", "<svg/>");
+    WritePicture("askew", 10, 10, "", R"(data-pivot="5")");
+    EXPECT_THAT(ErrorOf("SpriteRenderer: {sprite: nowhere}"), HasSubstr(R"(test.yaml:1: unknown sprite "nowhere")"));
+    EXPECT_THAT(ErrorOf("SpriteRenderer: {sprite: sizeless}"), HasSubstr("sizeless.svg:1"));
+    EXPECT_THAT(ErrorOf("SpriteRenderer: {sprite: askew}"), HasSubstr("data-pivot"));
+}
+
+TEST_F(SpriteTest, ModesPutThePictureInItsPlace) {
+    struct Case {
+        const char* fields;
+        float red, blue, empty;
+    };
+    for (const auto& [fields, red, blue, empty] : {
+             Case{"", 0.1f, 0.3f, -0.1f},
+             Case{"flipX: true", -0.1f, -0.9f, 0.1f},
+             Case{"size: [3, 0.5]", 0.5f, 0.7f, 3.1f},
+             Case{"size: [3, 0.5], mode: Sliced", 0.1f, 0.25f, 3.1f},
+             Case{"size: [2.5, 0.5], mode: Tiled", 2.1f, 2.4f, 2.6f},
+             Case{"size: [2.5, 0.5], mode: Tiled, textureOffset: [-2.75, 0]", 0.85f, 0.1f, 2.6f},
+         }) {
+        SCOPED_TRACE(fields);
+        Node& node = Build(fmt::format("SpriteRenderer: {{sprite: flag, {}}}", fields));
+        Shoot();
+        EXPECT_EQ(ColorAt({red, 0.25f}), RED);
+        EXPECT_EQ(ColorAt({blue, 0.25f}), BLUE);
+        EXPECT_EQ(ColorAt({empty, 0.25f}), NOTHING);
+        node.Destroy();
+    }
+}
+
+TEST_F(SpriteTest, OrderThenTreeOrderDecideExceptUnderACanvas) {
+    Node& root = Build(R"(
+children:
+  - {position: [-2, 0], SpriteRenderer: {sprite: white, color: "#ff0000", order: 1}}
+  - {SpriteRenderer: {sprite: white, color: "#ff0000", size: [8, 1]}}
+  - {SpriteRenderer: {sprite: white, color: "#0000ff", size: [8, 1]}}
+  - name: Porthole
+    children:
+      - {SpriteRenderer: {sprite: white, color: "#ff0000", size: 3, order: 9}}
+      - {SpriteRenderer: {sprite: white, color: "#00ff00", size: 3, order: -9}})");
+    root.Find("Porthole")->Add<Porthole>();
+    Shoot();
+    EXPECT_EQ(ColorAt({-2, 0}), RED);
+    EXPECT_EQ(ColorAt({0.45f, 0}), GREEN);
+    EXPECT_EQ(ColorAt({0.55f, 0}), BLUE);
+}
+
+TEST_F(SpriteTest, BlendsMixOrAdd) {
+    Build(R"(
+SpriteRenderer: {sprite: white, color: "#0000ff", size: [8, 1]}
+children:
+  - {position: [-2, 0], opacity: 0.5, children: [{SpriteRenderer: {sprite: white, color: "#ff0000"}}]}
+  - {position: [2, 0], SpriteRenderer: {sprite: white, color: "#ff00ff", blend: Additive}})");
+    Shoot();
+    EXPECT_EQ(ColorAt({-2, 0}), 0x80007fu);
+    EXPECT_EQ(ColorAt({2, 0}), RED | BLUE);
+}
+
+TEST_F(SpriteTest, TurnedTilesAndSoftEdgesLeaveNoSeamOrFringe) {
+    WritePicture("odd", 37, 53, R"(<rect width="37" height="53" fill="#fff"/>)");
+    WritePicture("disc", 90, 90, R"(<circle cx="45" cy="45" r="40" fill="#fff"/>)");
+    Build("{rotation: 17, scale: 0.83, SpriteRenderer: {sprite: odd, mode: Tiled, size: 20}}");
+    Build("{rotation: 40, scale: 1.3, SpriteRenderer: {sprite: disc}}");
+    Shoot();
+    EXPECT_GE(std::ranges::min(shot.pixels | std::views::transform([](uint32_t pixel) { return pixel & 255; })), 254u);
+}
+
+TEST_F(SpriteTest, VisibilityFollowsBoundsWithoutDrawing) {
+    Node& node = Build("{position: [4.6, 0], SpriteRenderer: {sprite: white}}");
+    const Lookout& lookout = node.Add<Lookout>();
+    for (const auto& [cameraX, calls] : {std::pair{0.0f, ""}, {0.2f, "+"}, {3.0f, "+"}, {9.2f, "+-"}, {9.0f, "+-+"}}) {
+        camera.node->SetPosition({cameraX, 0});
+        RunFrames(1);
+        EXPECT_EQ(lookout.calls, calls) << cameraX;
+    }
+}
+
+TEST_F(SpriteTest, ManyPicturesShareADrawCallAndWhatIsOutOfViewIsLeftOut) {
+    for (int x = -100; x <= 100; ++x) {
+        Build(fmt::format("{{position: [{}, 0], SpriteRenderer: {{sprite: {}, blend: {}}}}}", x,
+                          x % 2 ? "white" : "flag", x % 3 ? "Alpha" : "Additive"));
+    }
+    DrawList list;
+    Graphics::Get().Draw(list);
+    BatchList frame;
+    frame.Build(list);
+    EXPECT_LE(list.Runs().size(), 10u);
+    EXPECT_EQ(frame.Batches().size(), 1u);
+}
+
+TEST_F(SpriteTest, TheAtlasLetsGoOfWhatIsNoLongerShown) {
+    Atlas atlas(LargePictures::Await);
+    for (int i = 0; i < 30; ++i) {
+        const std::string name = fmt::format("backdrop{}", i);
+        WritePicture(name, 1000, 1000, "");
+        atlas.BeginFrame(1280, 720);
+        atlas.Find(*Sprite::Load(name), 1);
+    }
+    EXPECT_LT(atlas.PixelCount(), 11'000'000u);
+}
+
+}  // namespace

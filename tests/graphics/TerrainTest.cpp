@@ -1,0 +1,63 @@
+#include "DrawingTest.h"
+#include "engine/graphics/terrain/TerrainShape.h"
+
+namespace {
+
+/// Blue ground with a red outline and a green strip.
+class TerrainTest : public DrawingTest {
+protected:
+    TerrainTest() {
+        WritePicture("soil", 70, 70, R"(<rect width="70" height="70" fill="#00f"/>)");
+        WritePicture("turf", 70, 20, R"(<rect width="70" height="20" fill="#0f0"/>)");
+        overlay.Write("tables/plain.yaml", R"({fill: soil, edge: turf, outline: "#ff0000", outlineWidth: 0.1})");
+    }
+
+    Node& AddShape(std::string_view points, std::string_view fields = {}) {
+        Node& node = Build(fmt::format("TerrainShape: {{style: plain, points: {}, {}}}", points, fields));
+        RunFrames(1);
+        Shoot();
+        return node;
+    }
+};
+
+TEST_F(TerrainTest, ARoomCutOutOfOnePolygonHasGrassOnlyOnItsFloor) {
+    AddShape(
+        "[[-5, -3], [-5, 3], [5, 3], [5, -3], [0, -3], [0, -1], [1, -1], [3, 0], [3, 1], [-3, 1], [-3, -1], "
+        "[0, -1], [0, -3]]");
+    EXPECT_EQ(ColorAt({0, 0}), NOTHING);
+    EXPECT_EQ(ColorAt({-2, -1}), GREEN);
+    EXPECT_EQ(ColorAt({2, -0.5f}), GREEN);
+    EXPECT_EQ(ColorAt({-3, 0}), RED);
+    EXPECT_EQ(ColorAt({0, 1}), RED);
+    for (float x = -3.99f; x < 4; x += 0.01f) ASSERT_EQ(ColorAt({x, -1.5f}), BLUE) << x;
+}
+
+TEST_F(TerrainTest, ShapesGrowTogetherWhileTheyTouch) {
+    const char* const east = "[[0, -2], [3, -2], [3, 0], [0, 0]]";
+    AddShape("[[-3, -2], [-3, 0], [0, 0], [0, -2]]");
+    EXPECT_EQ(ColorAt({-0.02f, -1}), RED);
+
+    Node& neighbour = AddShape(east);
+    Node& block = AddShape("[[1, 0], [2, 0], [2, 1], [1, 1]]");
+    for (float x = -0.5f; x < 0.5f; x += 0.01f) {
+        ASSERT_EQ(ColorAt({x, -1}), BLUE) << x;
+        ASSERT_EQ(ColorAt({x, 0.05f}), GREEN) << x;
+    }
+    EXPECT_EQ(ColorAt({1.5f, 0}), BLUE);
+
+    neighbour.SetActive(false);
+    block.SetActive(false);
+    for (const char* apart : {"merge: false", "order: 1"}) {
+        AddShape(east, apart).Destroy();
+        EXPECT_EQ(ColorAt({-0.02f, -1}), RED) << apart;
+    }
+}
+
+TEST_F(TerrainTest, ShapesWithoutAnInsideAreHarmless) {
+    for (const char* points : {"[]", "[[0, 0]]", "[[0, 0], [0, 0], [0, 0]]", "[[0, 0], [1, 0], [2, 0]]"}) {
+        AddShape(points).Destroy();
+        EXPECT_EQ(ColorAt({1, 1}), NOTHING) << points;
+    }
+}
+
+}  // namespace

@@ -53,7 +53,6 @@ public:
 
     /// Whether the key went down in this frame.
     static bool WentDown(KeyCode key);
-    static bool IsHeld(KeyCode key) { return Get().heldKeys[static_cast<size_t>(key)]; }
     /// The finger that has been down the longest, whether or not a control took it.
     static std::optional<Touch> FirstTouch();
     /// All that happened in this frame, in order.

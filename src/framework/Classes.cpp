@@ -4,6 +4,20 @@
 #include "framework/audio/AudioSourceSmall.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/camera/CameraShake.h"
+#include "framework/effects/EffectManager.h"
+#include "framework/effects/FlyEffect.h"
+#include "framework/effects/RewardEffect.h"
+#include "framework/effects/flights/RewardTarget.h"
+#include "framework/effects/lightning/ChainLightning.h"
+#include "framework/effects/lightning/LightningEffect.h"
+#include "framework/effects/particles/BulletImpactEffect.h"
+#include "framework/effects/particles/ExplodeEffect.h"
+#include "framework/effects/particles/FirePS.h"
+#include "framework/effects/particles/SmokeEffect.h"
+#include "framework/effects/particles/SmokeEffect2.h"
+#include "framework/effects/text/CoinSparkEffect.h"
+#include "framework/effects/text/DamagePopUpText.h"
+#include "framework/effects/text/DamageTextEffect.h"
 #include "framework/flow/Controller.h"
 #include "framework/flow/GameController.h"
 #include "framework/flow/GameLoader.h"
@@ -31,6 +45,22 @@ void RegisterFrameworkClasses(Registry& registry) {
 
     // Camera
     registry.Add<CameraShake>();
+
+    // Effects
+    registry.Add<BulletImpactEffect>();
+    registry.Add<ChainLightning>();
+    registry.Add<CoinSparkEffect>();
+    registry.Add<DamagePopUpText>();
+    registry.Add<DamageTextEffect>();
+    registry.Add<EffectManager>();
+    registry.Add<ExplodeEffect>();
+    registry.Add<FirePS>();
+    registry.Add<FlyEffect>();
+    registry.Add<LightningEffect>();
+    registry.Add<RewardEffect>();
+    registry.Add<RewardTarget>();
+    registry.Add<SmokeEffect>();
+    registry.Add<SmokeEffect2>();
 
     // Flow
     registry.Add<Controller>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/graphics/Sprite.h"
@@ -28,7 +29,6 @@ public:
     void ShowCoinPS(float amount);
 
 private:
-    void OnLoad() override;
     void OnCreate() override;
     void AddIcon(Node& icon);
     void FindTargets();
@@ -37,12 +37,14 @@ private:
 
     Ref<Node> holderCoin;
     Ref<Node> coinTemplate;
-    std::vector<Ref<Node>> targets;
+    /// By index, as found for the last burst.
+    std::map<int, Ref<Node>> targets;
     std::vector<Ref<SpriteRenderer>> listImg;
     std::vector<Ref<Node>> listCoinTransform;
     std::vector<Sprite> sprites;
     bool isActive = false;
     Ref<ParticleSystem> coinPS;
     Ref<Label> amountText;
+    std::vector<RoutineId> flights;
     RoutineId textAnimation{};
 };

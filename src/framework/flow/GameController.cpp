@@ -11,6 +11,7 @@
 #include "framework/camera/CameraShake.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/flow/Controller.h"
+#include "framework/effects/EffectManager.h"
 #include "framework/flow/LevelManager.h"
 #include "framework/flow/LevelMap.h"
 #include "framework/progress/CoinManager.h"
@@ -120,7 +121,7 @@ void GameController::Clear() {
 
 void GameController::FinishLevel() {
     if (std::exchange(isLevelDone, true)) return;
-    // LATER EffectManager: EffectManager::Instance->PlayFireWork2();
+    EffectManager::Instance->PlayFireWork2();
     // LATER OnScreenKeyHandler: OnScreenKeyHandler::Instance->isActive = false;
     Log::Info("FINISH LEVEL {}", currentLevel);
 

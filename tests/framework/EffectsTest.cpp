@@ -15,8 +15,7 @@ constexpr Vec2 PLACE{3, 2};
 class EffectsTest : public GameTest {
 protected:
     EffectsTest() {
-        game.LaunchScene("main");
-        game.RunFrames(2);
+        game.Launch();
         source = &Spawn("position: [-4, -3]");
         counter = &Spawn("{position: [6, 4], RewardTarget: {index: 99}}");
     }
@@ -173,7 +172,9 @@ TEST_F(EffectsTest, FlightsStandWithTimeKeepTheirIconsAndCallBackOnceWhenTheirEn
     const Node* hearts = FlyEffect::Instance->node->Find("Hearts");
     int arrivals = 0;
     const Vec2 target = counter->Position();
-    for (int i = 0; i < 2; ++i) FlyEffect::Instance->SetUp(FlyEffect::HEARTS, *source, *counter, [&] { ++arrivals; }, 3);
+    for (int i = 0; i < 2; ++i)
+        FlyEffect::Instance->SetUp(
+            FlyEffect::HEARTS, *source, *counter, [&] { ++arrivals; }, 3);
     source->Destroy();
     game.Wait(0.5f);
     EXPECT_EQ(CountShown(hearts), 6);

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
+#include "platform/services/AdOverlay.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalReminders.h"
@@ -13,7 +14,7 @@
 class DataFolder;
 
 /// One launch of the game, put together from the engine and the outside services. A real service replaces its local
-/// stand-in here. The `Assets`, the `Device` and the data folder must outlive it.
+/// stand-in here. The `Assets`, the `Device`, the `Font` and the data folder must outlive it.
 class Game {
 public:
     static constexpr std::string_view FIRST_SCENE = "loader";
@@ -36,13 +37,17 @@ public:
 
 private:
     void SendNotices();
+    void SaveScreen(const std::string& file, int scale) const;
 
+    std::filesystem::path dataFolder;
     Mailbox mailbox;
     LocalAdNetwork ads{mailbox};
     LocalAnalytics analytics;
     LocalReminders reminders;
     LocalSocialNetwork social{mailbox};
     Engine engine;
+    AdOverlay adOverlay{ads};
+    Subscription captures;
 
     bool isInBackground = false;
     bool isWindowFocused = true;

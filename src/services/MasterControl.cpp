@@ -5,7 +5,9 @@
 #include "engine/core/Text.h"
 #include "engine/device/Device.h"
 #include "engine/scene/World.h"
+#include "framework/flow/Controller.h"
 #include "services/ads/MasterAdsController.h"
+#include "services/ads/UINoInternetPanel.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace {
@@ -54,7 +56,13 @@ void MasterControl::WatchAdForPayment(std::function<void()> payment) {
 
 void MasterControl::ShowRewardedAd(RewardCallBack callBack) {
     rewardCallBack = std::move(callBack);
-    if (HasInternet()) adsController->ShowRewardedVideo();
+    if (Controller::Instance && Controller::Instance->testAD) {
+        OnRewardedAd();
+    } else if (HasInternet()) {
+        adsController->ShowRewardedVideo();
+    } else if (UINoInternetPanel::instance) {
+        UINoInternetPanel::instance->SetUp();
+    }
 }
 
 bool MasterControl::ShowInterstitialAd(Panel* panel) { return adsController->ShowInterstitial(panel); }

@@ -40,6 +40,10 @@ public:
         if (found != choices.end()) return static_cast<size_t>(found - choices.begin());
         throw PlaytestError(fmt::format("expected one of: {}", fmt::join(choices, ", ")));
     }
+    template <NamedEnum E>
+    E Named() {
+        return static_cast<E>(Choice(EnumNames(E{})));
+    }
     bool Either(const char* yes, const char* no) { return Choice(std::array{yes, no}) == 0; }
 
     template <class T>
@@ -77,6 +81,16 @@ void SetClock(Call& call) {
     call.playtest.device.now = Arguments::Expect(DateTime::Parse(call.arguments.Rest()), "YYYY-MM-DD HH:MM:SS");
 }
 
+void Tap(Call& call) {
+    const std::string_view operation = call.arguments.Word();
+    call.playtest.Tap(operation, call.arguments.IsEmpty() ? 1 : call.arguments.Integer());
+}
+
+void Start(Call& call) {
+    const GameMode mode = call.arguments.Named<GameMode>();
+    call.playtest.Start(mode, call.arguments.Integer());
+}
+
 void EndAd(Call& call) { call.arguments.Either("finish", "close") ? call.playtest.FinishAd() : call.playtest.CloseAd(); }
 
 const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
@@ -85,9 +99,16 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"network", [](Call& call) { call.playtest.device.isOnline = call.arguments.Either("on", "off"); }},
     {"launch", [](Call& call) { call.playtest.Launch(); }},
     {"wait", [](Call& call) { call.playtest.Wait(call.arguments.Duration()); }},
+    {"tap", Tap},
+    {"hold", [](Call& call) { call.playtest.Hold(call.arguments.Named<PlayerInput>()); }},
+    {"release", [](Call& call) { call.playtest.Release(call.arguments.Named<PlayerInput>()); }},
+    {"press", [](Call& call) { call.playtest.Press(call.arguments.Named<PlayerInput>()); }},
+    {"start", Start},
     {"ad", EndAd},
     {"background", [](Call& call) { call.playtest.RunningGame().SetInBackground(true); }},
     {"foreground", [](Call& call) { call.playtest.RunningGame().SetInBackground(false); }},
+    {"monkey", [](Call& call) { call.playtest.Monkey(call.arguments.Duration()); }},
+    {"shot", [](Call& call) { call.playtest.Shot(call.arguments.Rest()); }},
     {"state", [](Call& call) { call.output << call.playtest.State() << std::endl; }},
 };
 

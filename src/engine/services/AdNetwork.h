@@ -7,7 +7,7 @@
 #include "engine/core/Current.h"
 
 enum class AdFormat { Interstitial, Rewarded };
-enum class BannerPosition { TopCenter, BottomCenter };
+
 enum class AdNotice { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden, RewardReceived, RevenuePaid };
 
 /// An ad mediation service. Results arrive only as notices: on the main thread, between frames, never inside the call
@@ -30,8 +30,8 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual std::string GetConfiguration() const = 0;
 
-    /// The banner begins hidden and loads by itself.
-    virtual void CreateBanner(const std::string& unit, BannerPosition position) = 0;
+    /// The banner lies at the bottom centre. It begins hidden and loads by itself.
+    virtual void CreateBanner(const std::string& unit) = 0;
     virtual void SetBannerBackground(const std::string& unit, Color color) = 0;
     virtual void ShowBanner(const std::string& unit) = 0;
     virtual void HideBanner(const std::string& unit) = 0;

@@ -35,8 +35,8 @@ void LocalAdNetwork::Initialize() {
         START_UP_SECONDS);
 }
 
-void LocalAdNetwork::CreateBanner(const std::string&, BannerPosition position) {
-    banner = Banner{position, {}};
+void LocalAdNetwork::CreateBanner(const std::string&) {
+    banner = Banner{};
     mailbox.Post(
         [this] {
             banner->isLoaded = true;

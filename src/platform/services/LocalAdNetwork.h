@@ -33,7 +33,6 @@ public:
     };
 
     struct Banner {
-        BannerPosition position;
         Color background;
         bool isLoaded = false;
         bool isShown = false;
@@ -46,7 +45,7 @@ public:
     bool IsInitialized() const override { return isInitialized; }
     std::string GetConfiguration() const override { return "placeholder ads"; }
 
-    void CreateBanner(const std::string& unit, BannerPosition position) override;
+    void CreateBanner(const std::string& unit) override;
     void SetBannerBackground(const std::string& unit, Color color) override;
     void ShowBanner(const std::string& unit) override;
     void HideBanner(const std::string& unit) override;

@@ -3,8 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/device/Prefs.h"
+#include "framework/flow/Controller.h"
+#include "framework/panels/Panel.h"
 #include "services/MasterControl.h"
 #include "services/ads/AdPanel.h"
+#include "services/ads/AdProgressPanel.h"
 #include "services/ads/IAdsController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/reminders/LocalNotificationManager.h"
@@ -53,6 +56,11 @@ bool RefuseWithError(std::string_view failure) {
 std::string NameOf(const IAdsController* adapter) {
     const auto& component = dynamic_cast<const Component&>(*adapter);
     return fmt::format("{} ({})", component.node->name, component.ClassName());
+}
+
+AdProgressPanel* OpenWaitingPanel() {
+    AdProgressPanel* panel = AdProgressPanel::Instance;
+    return panel && panel->IsOpen() && !panel->IsClosing() ? panel : nullptr;
 }
 
 }  // namespace
@@ -115,6 +123,7 @@ void MasterAdsController::OnStep() {
 
 void MasterAdsController::ResumePanel() {
     canShow = false;
+    if (Panel* panel = std::exchange(currentPanel, nullptr)) panel->ShowAfterAd();
 }
 
 void MasterAdsController::RunPendingBanner() {
@@ -146,6 +155,7 @@ void MasterAdsController::WaitForRewardedLoad() {
     if (rewardedAdWaitTime <= MAX_REWARDED_WAIT) return;
     Log::Info("CTR: AD IS FAILED TO LOAD2");
     rewardedAdWaitTime = 0;
+    if (AdProgressPanel* panel = OpenWaitingPanel()) panel->OnFail();
 }
 
 void MasterAdsController::TellReminders() const {
@@ -156,7 +166,7 @@ bool MasterAdsController::isAllowShowInter(bool overwrite) const {
     if (overwrite) return true;
     const auto waitStart = WaitStart();
     if (!waitStart) return RefuseWithError("the saved time of the last ad is malformed");
-    const int cleared = Prefs::GetInt("TotalUnlockedLevel_Block", 1) - 1;
+    const int cleared = Controller::Instance ? Controller::Instance->GetMaxNormalLevel() : 0;
     const double elapsed = (DateTime::Now() - *waitStart).TotalSeconds();
     Log::Info("<><><><>LEVEL :{} || TIME AD :{:.2f}", cleared, elapsed);
 
@@ -173,7 +183,7 @@ bool MasterAdsController::isAllowShowInter(bool overwrite) const {
     return countGame >= adSetting_play_list[tier] || elapsed >= static_cast<double>(wait);
 }
 
-bool MasterAdsController::ShowInterstitial(Panel*) {
+bool MasterAdsController::ShowInterstitial(Panel* panel) {
     if (!isAllowShowInter(false)) {
         Log::Info("CTR: INTERSTITIAL REFUSED");
         InterstitialCallback(false);
@@ -184,6 +194,7 @@ bool MasterAdsController::ShowInterstitial(Panel*) {
         return true;
     }
     Prefs::DeleteKey(WAIT_START_KEY);
+    currentPanel = panel;
     showInterstitial = true;
     TellReminders();
     return true;
@@ -213,6 +224,7 @@ void MasterAdsController::ShowRewardedVideo() {
     showReward = true;
     TellReminders();
     if (currentLoadedRewardCtr) return SetRewardUser();
+    if (AdProgressPanel::Instance) AdProgressPanel::Instance->SetUp();
     LoadRewardedVideo();
 }
 
@@ -226,6 +238,7 @@ void MasterAdsController::OnRewarded() {
     Log::Info("CTR: REWARDED");
     masterControl->OnRewardedAd();
     isAdUp = false;
+    if (AdProgressPanel* panel = OpenWaitingPanel()) panel->Close();
     LoadRewardedVideo();
     RestartInterstitialWait(adSetting_time_reward);
     ResetCountGame();
@@ -236,6 +249,7 @@ void MasterAdsController::OnFail() {
     Log::Info("CTR: REWARDED VIDEO FAILED");
     showReward = false;
     isAdUp = false;
+    if (AdProgressPanel* panel = OpenWaitingPanel()) panel->OnFail();
     masterControl->OnFail();
     LoadRewardedVideo();
 }

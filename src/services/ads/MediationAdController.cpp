@@ -62,7 +62,7 @@ void MediationAdController::Init(MasterAdsController& ctr, std::function<void()>
 void MediationAdController::OnNetworkReady() {
     AdNetwork& network = AdNetwork::Get();
     Listen(network.onBanner, &MediationAdController::OnBannerNotice);
-    network.CreateBanner(bannerID, BannerPosition::BottomCenter);
+    network.CreateBanner(bannerID);
     network.SetBannerBackground(bannerID, BLACK);
     LoadInterstitialEvents();
     Listen(network.onRewarded, &MediationAdController::OnRewardedNotice);

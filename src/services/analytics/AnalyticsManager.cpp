@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/device/Prefs.h"
+#include "screens/menus/messages/NewGamePanel.h"
 #include "services/MasterControl.h"
 #include "services/ads/MasterAdsController.h"
 
@@ -118,7 +119,8 @@ void AnalyticsManager::ApplyRemoteValues() {
     if (const auto text = ReadRemote("Config")) config = Config::FromJson(*text);
 }
 
-Routine AnalyticsManager::DoOfferNewGame() { co_return; }
+Routine AnalyticsManager::DoOfferNewGame() { while (!NewGamePanel::Instance) co_await NextFrame();
+    NewGamePanel::Instance->SetUp(); }
 
 Routine AnalyticsManager::DoSend(std::string eventName) {
     co_await Seconds(SEND_DELAY);

@@ -14,9 +14,6 @@ public:
     bool IsAllow() const { return !isTest; }
     bool CheckVersionAbove145() const { return isTest; }
 
-    /// Sends the player's answer to analytics.
-    void ReportAnswer() const;
-
     bool isTest = false;
 
 private:

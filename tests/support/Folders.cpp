@@ -9,7 +9,7 @@ void ScratchFolder::Write(std::string_view file, std::string_view text) const {
     std::ofstream(Path() / file) << text;
 }
 
-std::string ScratchFolder::Read(std::string_view file) const {
-    std::ifstream stream(Path() / file);
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file);
     return {std::istreambuf_iterator<char>(stream), {}};
 }

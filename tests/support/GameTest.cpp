@@ -5,21 +5,31 @@
 
 #include "app/AllClasses.h"
 #include "engine/content/Builder.h"
+#include "framework/flow/LevelManager.h"
+#include "framework/flow/LevelMap.h"
 #include "playtest/Script.h"
 
 namespace {
 
 constexpr uint64_t SEED = 1;
 
+/// The topmost assets folder. It holds only maps, which are read anew each time and so can differ from test to test.
+const ScratchFolder& ReplacedLevels() {
+    static const ScratchFolder folder;
+    return folder;
+}
+
 }  // namespace
 
 Assets& SharedAssets() {
-    static Assets assets({FixtureAssets(), BuiltAssets()}, AllClasses());
+    static Assets assets({ReplacedLevels().Path(), FixtureAssets(), BuiltAssets()}, AllClasses());
     assets.MakeCurrent();
     return assets;
 }
 
 GameTest::GameTest() : game({.dataFolder = Path()}, SEED) { SharedAssets(); }
+
+GameTest::~GameTest() { std::filesystem::remove_all(ReplacedLevels().Path() / "levels"); }
 
 std::string GameTest::Play(const std::string& script) {
     std::istringstream input(script);
@@ -28,9 +38,24 @@ std::string GameTest::Play(const std::string& script) {
     return output.str();
 }
 
+void GameTest::UseFixtureLevel(std::string_view name, int level, GameMode mode) {
+    UseLevelText(ReadFile(SharedAssets().Locate(fmt::format("levels/{}.tmx", name))), level, mode);
+}
+
+void GameTest::UseLevelText(std::string_view tmx, int level, GameMode mode) {
+    ReplacedLevels().Write(fmt::format("levels/{}/Level {}.tmx", NameOf(mode), level), tmx);
+}
+
+void GameTest::StartFixtureLevel(std::string_view name, int level) {
+    UseFixtureLevel(name, level);
+    if (!game.IsRunning()) game.Launch();
+    game.Start(GameMode::Block, level);
+}
+
 Node& GameTest::Spawn(const std::string& yaml) {
     const Value description = Value::ParseYaml(yaml, {std::make_shared<std::string>("test.yaml"), 1});
-    return Builder::Build(Blueprint::From(description), *World::Get().Scene());
+    const LevelMap* map = LevelManager::Instance ? LevelManager::Instance->selectedLevelMap.Get() : nullptr;
+    return Builder::Build(Blueprint::From(description), map ? *map->content : *World::Get().Scene());
 }
 
 std::vector<std::string> GameTest::Events() const {

@@ -15,6 +15,7 @@ Assets& SharedAssets();
 class GameTest : public testing::Test, public ScratchFolder {
 protected:
     GameTest();
+    ~GameTest() override;
 
     /// Runs lines of a playtest script, and returns what they print.
     std::string Play(const std::string& script);
@@ -32,7 +33,14 @@ protected:
         return World::Get().Root().GetAllInChildren<T>();
     }
 
-    /// Builds a node, written as in a template, into the running scene.
+    /// Puts the map `tests/fixtures/levels/<name>.tmx` in the place of a level, for this test.
+    void UseFixtureLevel(std::string_view name, int level = 1, GameMode mode = GameMode::Block);
+    /// The same with the text of a map.
+    void UseLevelText(std::string_view tmx, int level = 1, GameMode mode = GameMode::Block);
+    /// Launches the game if need be, and starts a fixture level as that main level.
+    void StartFixtureLevel(std::string_view name, int level = 1);
+
+    /// Builds a node, written as in a template, into the running level, or else into the scene.
     Node& Spawn(const std::string& yaml);
 
     /// All that was logged, over every launch.

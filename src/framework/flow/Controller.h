@@ -29,6 +29,8 @@ public:
     void PrepareLevel(int level, GameMode mode);
     void SetUpHome();
     void SetUp() { SetUpHome(); }
+    /// The home screen has been shown, and the title picture over it is gone.
+    bool HasStartedUp() const { return backHomeCount > 0 && !loadingObj->IsActive(); }
 
     int GetTotalLevel(GameMode mode) const;
     /// The number of cleared main levels.

@@ -37,7 +37,7 @@ void Panel::Show() {
 }
 
 void Panel::Active() {
-    if (BackButtonController::Instance) BackButtonController::Instance->Register(*this, overrideBack);
+    if (UsesBackKey() && BackButtonController::Instance) BackButtonController::Instance->Register(*this, overrideBack);
     // Opened again in mid-close, it starts over, or the rest of the closing animation would take it away.
     if (isClosing) node->SetActive(false);
     SetClosing(false);

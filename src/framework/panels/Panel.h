@@ -42,6 +42,8 @@ protected:
     bool overrideBack = false;
 
 private:
+    /// False for a panel that the back key never closes.
+    virtual bool UsesBackKey() const { return true; }
     void SetClosing(bool value);
 
     bool isClosing = false;

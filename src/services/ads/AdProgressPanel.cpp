@@ -2,7 +2,7 @@
 
 #include "engine/content/Schema.h"
 #include "engine/core/Log.h"
-#include "engine/ui/text/Label.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/text/Localization.h"
 #include "services/MasterControl.h"
 #include "services/ads/MasterAdsController.h"

@@ -5,7 +5,7 @@
 class Label;
 
 /// Spins while a rewarded ad that was asked for is loading, and offers a retry when none comes. Closing it leaves the
-/// request pending. The back key does not close it.
+/// request pending.
 class AdProgressPanel : public Panel {
 public:
     static inline Ref<AdProgressPanel> Instance;
@@ -13,8 +13,6 @@ public:
     static void Describe(Schema<AdProgressPanel>& schema);
 
     void PostInit() override { Instance = this; }
-    void Active() override { ActivateOffStack(); }
-    void Hide() override { HideOffStack(); }
 
     /// Opens it in its waiting look.
     void SetUp();
@@ -23,6 +21,7 @@ public:
     void Retry();
 
 private:
+    bool UsesBackKey() const override { return false; }
     void OnFrame() override;
     void SetLoading(bool value);
 

@@ -2,7 +2,7 @@
 
 #include "services/social/TrackingConsentPanel.h"
 
-/// Explains the system's tracking-consent prompt before it is shown. The back key does not close it.
+/// Explains the system's tracking-consent prompt before it is shown.
 class IOSTrackingPanel : public TrackingConsentPanel {
 public:
     static inline Ref<IOSTrackingPanel> Instance;
@@ -10,9 +10,10 @@ public:
     static void Describe(Schema<IOSTrackingPanel>& schema);
 
     void PostInit() override { Instance = this; }
-    void Active() override { ActivateOffStack(); }
-    void Hide() override { HideOffStack(); }
 
     void SetUp();
     void ShowDiaglog();
+
+private:
+    bool UsesBackKey() const override { return false; }
 };

@@ -21,7 +21,7 @@ void Play(const Options& options, const DataFolder& data, Window& window) {
     const auto speakers = OpenAlDevice::OpenSpeakers();
     if (!speakers) Log::Info("There is no sound device: playing in silence.");
     Game game(data, std::random_device()());
-    if (const Sprite icon = Sprite::Find("backgrounds/icon")) window.SetIcon(icon);
+    window.SetIcon(Sprite::Load("backgrounds/icon"));
 
     window.Run({
         .runFrame =

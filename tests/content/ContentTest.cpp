@@ -55,7 +55,7 @@ TEST_F(ContentTest, EveryRigTableAndPictureLoads) {
         if (!name.starts_with("base/")) RigData::Load(name);
     });
     LoadEach("tables", ".yaml", [](const std::string& name) { SharedAssets().LoadYaml("tables/" + name + ".yaml"); });
-    LoadEach("art", ".svg", [](const std::string& name) { EXPECT_TRUE(Sprite::Find(name)) << name; });
+    LoadEach("art", ".svg", [](const std::string& name) { Sprite::Load(name); });
     EXPECT_THAT(Localization::AllKeys(), testing::Not(testing::IsEmpty()));
 }
 

@@ -83,13 +83,18 @@ bool ApplyProperty(Blueprint& node, std::string_view key, const Value& value) {
     return true;
 }
 
+/// A capitalised key is meant for a class even when there is none of that name.
+bool NamesComponent(std::string_view key) {
+    return (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) || Assets::Get().Classes().Find(key);
+}
+
 void Apply(Blueprint& node, std::string_view key, const Value& value) {
     const Nesting nesting(value);
     if (const size_t slash = key.find('/'); slash != std::string_view::npos) {
         ApplyToChild(node, key.substr(0, slash), key.substr(slash + 1), value);
     } else if (const auto exposed = node.exposed.find(key); exposed != node.exposed.end()) {
         for (const std::string& target : std::vector(exposed->second)) Apply(node, target, value);
-    } else if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
+    } else if (NamesComponent(key)) {
         ApplyToComponent(node, key, value);
     } else if (!ApplyProperty(node, key, value)) {
         value.Fail(fmt::format("unknown property \"{}\"", key));

@@ -23,6 +23,10 @@ public:
     std::string calls;
 };
 
+class Walker : public Component {
+    void OnStep() override { node->Translate(RIGHT * Time::STEP); }
+};
+
 class SpriteTest : public DrawingTest {
 protected:
     SpriteTest() {
@@ -107,6 +111,25 @@ TEST_F(SpriteTest, VisibilityFollowsBoundsWithoutDrawing) {
         camera.node->SetPosition({cameraX, 0});
         RunFrames(1);
         EXPECT_EQ(lookout.calls, calls) << cameraX;
+    }
+}
+
+TEST_F(SpriteTest, WhatMovesInStepsIsDrawnMovingEvenlyAndSoIsTheCamera) {
+    Node& walker = Build("SpriteRenderer: {sprite: white}");
+    auto drawnX = [] {
+        DrawList list;
+        Graphics::Get().Draw(list);
+        return list.Vertices()[0].position.x;
+    };
+    for (const auto& [node, pixelsPerFrame] : {std::pair{&walker, 100 * Time::FRAME}, {camera.node, 0.0f}}) {
+        node->Add<Walker>();
+        node->SetSmoothed(true);
+        RunFrames(3);
+        for (int frame = 0; frame < 12; ++frame) {
+            const float before = drawnX();
+            RunFrames(1);
+            EXPECT_NEAR(drawnX() - before, pixelsPerFrame, 0.01f);
+        }
     }
 }
 

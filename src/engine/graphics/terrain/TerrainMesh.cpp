@@ -10,7 +10,9 @@ constexpr float CAP_OVERHANG = 0.07f;
 constexpr float CAP_DROP = 0.1f;
 /// The share of the outline's width that is added to a cap, whose squeezed picture keeps little of its own.
 constexpr float CAP_RIM = 0.7f;
+/// A cap is a grid, since a picture squeezed over few triangles comes out saw-toothed.
 constexpr int CAP_STEPS = 6;
+constexpr float CAP_BANDS = 8;
 /// From a strip's end to where solid ground below, and none above, shows that a neighbour carries it on.
 constexpr Vec2 CARRY_ON_PROBE{0.1f, 0.25f};
 
@@ -95,22 +97,20 @@ struct Strip {
             const float inset = std::min(hasLeftCap ? x - left : CAP_LENGTH, hasRightCap ? right - x : CAP_LENGTH);
             return 1 - Clamp01(inset / CAP_LENGTH);
         };
-        auto across = [&](float x, float tile) {
-            const float outward = intoCap(x);
-            const float fullness = std::sqrt(1 - outward * outward);
-            auto vertex = [&](float height, float v) {
-                return Vertex{
-                    {x, HeightOfGround(x) + Lerp(-CAP_DROP, height, fullness)}, {x / period - tile, v}, color};
-            };
-            return std::pair{vertex(picture.max.y, 0), vertex(picture.min.y, 1)};
-        };
         for (size_t i = 1; i < cuts.size(); ++i) {
-            const float middle = (cuts[i - 1] + cuts[i]) / 2;
-            if (rim > 0 && intoCap(middle) == 0) continue;
-            const float tile = std::floor(middle / period);
-            const auto [topLeft, bottomLeft] = across(cuts[i - 1], tile);
-            const auto [topRight, bottomRight] = across(cuts[i], tile);
-            triangles.insert(triangles.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+            const float from = cuts[i - 1], to = cuts[i], middle = (from + to) / 2;
+            const bool isCap = intoCap(middle) > 0;
+            if (rim > 0 && !isCap) continue;
+            const float step = isCap ? 1 / CAP_BANDS : 1;
+            auto at = [&](float x, float v) {
+                const float fullness = std::sqrt(1 - intoCap(x) * intoCap(x));
+                const float height = Lerp(-CAP_DROP, Lerp(picture.max.y, picture.min.y, v), fullness);
+                return Vertex{{x, HeightOfGround(x) + height}, {x / period - std::floor(middle / period), v}, color};
+            };
+            for (float v = 0; v < 1; v += step) {
+                triangles.insert(triangles.end(), {at(from, v), at(to, v), at(to, v + step)});
+                triangles.insert(triangles.end(), {at(from, v), at(to, v + step), at(from, v + step)});
+            }
         }
     }
 

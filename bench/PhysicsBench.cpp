@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr float SECONDS = 20;
+/// The fastest round counts.
+constexpr int ROUNDS = 7;
+constexpr float SECONDS = 5;
 constexpr float SPACING = 3;
 constexpr int STEPS_EACH_WAY = 50;
 
@@ -87,10 +89,14 @@ protected:
 };
 
 TEST_F(PhysicsBench, Patrols) {
-    const double few = SecondsInEngine(50) / 50;
-    const double usual = SecondsInEngine(200);
-    const double many = SecondsInEngine(800) / 800;
-    Report("physics: 200 patrolling bodies, against bare Box2D", usual / SecondsInBareSolver(200), 4);
+    double few = INFINITY, usual = INFINITY, many = INFINITY, bare = INFINITY;
+    for (int round = 0; round < ROUNDS; ++round) {
+        few = std::min(few, SecondsInEngine(50) / 50);
+        usual = std::min(usual, SecondsInEngine(200));
+        many = std::min(many, SecondsInEngine(800) / 800);
+        bare = std::min(bare, SecondsInBareSolver(200));
+    }
+    Report("physics: 200 patrolling bodies, against bare Box2D", usual / bare, 4);
     Report("physics: the cost of each at 800, against that at 50", many / few, 1.3);
 
     BuildPatrols(200);

@@ -55,6 +55,16 @@ TEST_F(MotionTest, AWalkerSlidesDownAWallThatItPressesAgainst) {
     }
 }
 
+TEST_F(MotionTest, AWalkerStandsStillOnASlope) {
+    Floor().SetRotation(35);
+    Body& walker = Walker({0, 0.2f});
+    const auto stand = [&] { walker.velocity.x = 0; };
+    RunSteps(20, stand);
+    const Vec2 start = walker.Position();
+    RunSteps(200, stand);
+    EXPECT_LT(Distance(walker.Position(), start), 0.01f);
+}
+
 TEST_F(MotionTest, AMovedPlatformCarriesItsRidersAndKeepsItsOwnVelocity) {
     for (const Vec2 way : {Vec2{3, 0}, Vec2{-2, -3}, Vec2{1, 2}}) {
         Body& platform = *Build("{Body.type: Kinematic, BoxCollider: {size: [4, 1], offset: [0, -0.5]}}").Get<Body>();
@@ -116,7 +126,7 @@ TEST_F(MotionTest, ScaledToNothingABodyHangsStillAndAColliderIsOff) {
 
 TEST_F(MotionTest, AFrozenAxisHoldsUnderLoadAndFollowsAJump) {
     Body& slider = *Build("{Body: {freezeY: true, freezeRotation: true}, BoxCollider.size: [8, 1]}").Get<Body>();
-    Walker({1, 0.5f}).mass = 5;
+    Build("{position: [1, 1], Body.mass: 5, BoxCollider.friction: 0}");
     slider.velocity = {1, 1};
     RunSteps(50);
     EXPECT_LT(Distance(slider.Position(), {1, 0}), 0.03f);

@@ -46,7 +46,7 @@ protected:
     Body& Walker(Vec2 position, std::string_view shape = "CapsuleCollider") {
         Node& walker =
             Build(fmt::format("{{name: Walker, layer: Hero, Body: {{freezeRotation: true, gravityScale: 2.4}},"
-                              " {}: {{size: [0.6, 1.2], offset: [0, 0.6], friction: 0}}}}",
+                              " {}: {{size: [0.6, 1.2], offset: [0, 0.6], friction: 0, grip: 2}}}}",
                               shape));
         walker.SetPosition(position);
         return *walker.Get<Body>();

@@ -52,6 +52,7 @@ void Collider::Describe(Schema<Collider>& schema) {
         .Field("isTrigger", &Collider::isTrigger)
         .Field("offset", &Collider::offset)
         .Field("friction", &Collider::friction)
+        .Field("grip", &Collider::grip)
         .Field("bounciness", &Collider::bounciness)
         .Field("usedByEffector", &Collider::usedByEffector);
 }
@@ -111,7 +112,8 @@ void Collider::Sync() {
 
     const NodeBody& host = Host();
     if (!host.Get()) return;
-    const Affine placement = host.FromWorld() * node->Transform() * Affine{.origin = offset};
+    Affine placement = host.FromWorld() * node->Transform() * Affine{.origin = offset};
+    if (IsSymmetric()) placement.xAxis *= Sign(placement.Determinant());
     if (isIntact && fixtureCount > 0 && AreAlike(placement, madePlacement)) return;
 
     DropFixtures();

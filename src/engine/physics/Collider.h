@@ -62,6 +62,8 @@ private:
 
     /// Adds up to three shapes. `placement` leads from the collider's space, offset included, to that of the body.
     virtual void AddShapes(const Affine& placement) = 0;
+    /// Whether it is its own mirror image, and so can be kept when its node turns round.
+    virtual bool IsSymmetric() const { return true; }
 
     void FindOwners();
     void Sync();
@@ -75,6 +77,8 @@ private:
     Vec2 offset;
     /// Two colliders rub with the geometric mean of their frictions, so one of 0 slides on everything.
     float friction = 0.4f;
+    /// The friction under it while its body's `velocity.x` is 0: a walker without friction still stands on a slope.
+    float grip = 0;
     float bounciness = 0;
 
     Ref<Body> body;

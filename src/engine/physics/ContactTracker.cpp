@@ -14,8 +14,8 @@ constexpr float SEAM_DEPTH = 0.03f;
 constexpr float LANDING_DEPTH = 0.06f;
 /// Two bodies that close in or part more slowly than this are at rest on each other.
 constexpr float RESTING_SPEED = 0.01f;
-/// A body rides on a surface whose normal is at least this upright.
-constexpr float RIDING_SLOPE = 0.5f;
+/// A body stands or rides on a surface whose normal is at least this upright.
+constexpr float FLOOR_SLOPE = 0.5f;
 
 /// Whether a body that slides along `along` only grazes the corner where the next piece of a flat surface begins.
 bool GrazesCorner(const Rect& slider, const Rect& piece, Vec2 velocity, Vec2 normal, Vec2 along) {
@@ -46,7 +46,7 @@ void Tell(const Collider& collider, void (Component::*call)(Argument&), Argument
 
 void ContactTracker::CarryRiders() const {
     const auto carry = [](const Body& carrier, Body& rider, float upright) {
-        const bool rides = rider.type == BodyType::Dynamic && upright > RIDING_SLOPE;
+        const bool rides = rider.type == BodyType::Dynamic && upright > FLOOR_SLOPE;
         if (carrier.moveTarget && rides) rider.carry = carrier.VelocityOfMove();
     };
     for (const Pair& pair : pairs) {
@@ -84,6 +84,9 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
         IsSeam(partB, partA, velocity, normal) || IsSeam(partA, partB, -velocity, -normal)) {
         return contact->SetEnabled(false);
     }
+    contact->ResetFriction();
+    contact->SetFriction(std::max({contact->GetFriction(), GripOf(a, -normal), GripOf(b, normal)}));
+
     Pair& pair = List(a, b);
     pair.point = point;
     pair.normal = a.stint < b.stint ? normal : -normal;
@@ -126,6 +129,11 @@ void ContactTracker::Deliver() {
         if (!bothRun || KeyOf(*pair.first, *pair.second) != pair.key) continue;
         Announce(pair, std::exchange(pair.isAnnounced, true) ? STAY : ENTER);
     }
+}
+
+float ContactTracker::GripOf(const Collider& collider, Vec2 surfaceNormal) {
+    const bool stands = surfaceNormal.y > FLOOR_SLOPE && collider.body && collider.body->velocity.x == 0;
+    return stands ? collider.grip : 0;
 }
 
 uint64_t ContactTracker::KeyOf(const Collider& a, const Collider& b) {

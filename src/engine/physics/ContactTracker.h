@@ -51,6 +51,7 @@ private:
     void PreSolve(b2Contact* contact, const b2Manifold*) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
+    static float GripOf(const Collider& collider, Vec2 surfaceNormal);
     static uint64_t KeyOf(const Collider& a, const Collider& b);
     static Pair* Find(std::vector<Pair>& sorted, uint64_t key);
     static void Announce(const Pair& pair, const Calls& calls);

@@ -15,6 +15,7 @@ public:
 private:
     void OnLoad() override;
     void AddShapes(const Affine& placement) override { AddOutline(points, placement); }
+    bool IsSymmetric() const override { return false; }
 
     std::vector<Vec2> points;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/Vibrate.h"
+#include "framework/flow/GameController.h"
 #include "support/Ear.h"
 #include "support/GameTest.h"
 
@@ -111,4 +112,15 @@ TEST_F(SoundManagerTest, OnlyASavedZeroDropsVibration) {
     Prefs::SetInt("Vibration", 2);
     Vibrate(30);
     EXPECT_THAT(game.device.vibrations, ElementsAre(10, 30));
+}
+
+TEST_F(SoundManagerTest, TheThemeChangesWithEachChapterAndRepeats) {
+    game.Launch();
+    for (const auto& [level, tune] :
+         {std::pair{8, "meadow"}, {9, "cavern"}, {24, "snow"}, {25, "keep"}, {33, "meadow"}}) {
+        GameController::Instance->currentLevel = level;
+        Manager().PlayMusic(SFX::theme);
+        game.Wait(1.1f);
+        EXPECT_EQ(Music().clip, Clip(std::string("music/") + tune)) << level;
+    }
 }

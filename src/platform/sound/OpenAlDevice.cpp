@@ -58,9 +58,8 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenSpeakers() {
     constexpr ALCint PLAIN_STEREO[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
     const MutedErrors muted;
     auto output = std::make_unique<Output>(alcOpenDevice(nullptr), PLAIN_STEREO);
-    if (output->context) return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(output)));
-    Log::Error("No sound device: playing in silence");
-    return nullptr;
+    if (!output->context) return nullptr;
+    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(output)));
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/effects/EffectManager.h"
 #include "screens/menus/achievements/AchievementData.h"
 
 void SmallNoticePanel::Describe(Schema<SmallNoticePanel>& schema) {
@@ -16,6 +17,7 @@ void SmallNoticePanel::SetUp(const std::string& message, const AchievementData& 
     iconImg->sprite = data.icon;
     text->SetText(message);
     SoundManager::Instance->PlaySFX(clip);
+    EffectManager::Instance->PlayFireWork();
     Show();
 }
 

@@ -36,6 +36,7 @@ void LanguagePanel::PostInit() {
 }
 
 void LanguagePanel::SetUp(bool first) {
+    currentLang = SavedLanguage();
     ColourLabels();
     if (!first) AnalyticsManager::Instance->LogEvent("Panel_LanguageOpen");
     Show();

@@ -1,4 +1,5 @@
 #include "framework/audio/SoundManager.h"
+#include "framework/flow/GameController.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdInterPanel.h"
 #include "services/ads/AdPanel.h"
@@ -44,6 +45,17 @@ TEST_F(InterstitialTest, AShownAdRestartsTheGateAndAFailedOneLeavesItOpen) {
     EXPECT_EQ(Front().countGame, 0);
     EXPECT_THAT(Events(), Contains("ADS_INTERSTITIAL").Times(1));
     EXPECT_FALSE(Services().ShowInterstitialAd());
+}
+
+TEST_F(InterstitialTest, TheThirdStartOfALevelBringsOne) {
+    Play("pref TotalUnlockedLevel_Block 4");
+    StartFixtureLevel("bare", 4);
+    for (const bool isDue : {false, true}) {
+        GameController::Instance->Retry();
+        game.Wait(1);
+        EXPECT_EQ(game.CurrentAd() == AdFormat::Interstitial, isDue);
+    }
+    EXPECT_THAT(Play("state"), HasSubstr(R"("level":4,"mode":"Block","done":false,"timeScale":1.0,"ad":"interstitial")"));
 }
 
 TEST_F(InterstitialTest, FailedLoadsAreRetriedEverMoreSlowly) {

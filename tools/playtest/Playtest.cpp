@@ -12,6 +12,8 @@
 #include "framework/flow/LevelManager.h"
 #include "framework/flow/LevelMap.h"
 #include "framework/panels/Panel.h"
+#include "gameplay/hero/PlayerController.h"
+#include "gameplay/hero/PlayerManager.h"
 #include "platform/drawing/Screenshot.h"
 
 namespace {
@@ -33,6 +35,14 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Time
 
 bool IsBoundTo(const Button& button, std::string_view operation) {
     return std::ranges::any_of(button.AllBindings(), [&](const Binding* binding) { return binding->Matches(operation); });
+}
+
+/// The hero who is being steered. Null outside a level.
+Json HeroState() {
+    const PlayerManager* roster = PlayerManager::Instance;
+    if (!roster || !roster->node->IsLive() || !roster->selectedPlayer) return nullptr;
+    const PlayerController& hero = *roster->selectedPlayer;
+    return {{"x", hero.GetPos().x}, {"y", hero.GetPos().y}, {"hp", hero.currentHp}, {"dead", hero.isDead}};
 }
 
 }  // namespace
@@ -221,7 +231,7 @@ std::string Playtest::State() {
         {"ad", nullptr},
         {"panels", Panels()},
         {"buttons", Buttons()},
-        {"hero", nullptr},
+        {"hero", HeroState()},
         {"prefs", Json::object()},
     };
     if (const auto ad = CurrentAd()) state["ad"] = ad == AdFormat::Rewarded ? "rewarded" : "interstitial";

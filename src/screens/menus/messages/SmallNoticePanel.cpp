@@ -32,8 +32,3 @@ Routine SmallNoticePanel::DoCloseLater() {
     co_await RealSeconds(duration);
     Close();
 }
-
-void SmallNoticePanel::Hide() {
-    SoundManager::Instance->PlaySFX(SFX::popUpClose, 0.5f);
-    PlayClosing();
-}

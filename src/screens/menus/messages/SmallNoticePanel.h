@@ -20,7 +20,6 @@ public:
     void SetUp(const std::string& message, const AchievementData& data);
 
     void Active() override;
-    void Hide() override;
     void OnBack() override {}
 
 private:

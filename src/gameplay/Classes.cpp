@@ -1,7 +1,41 @@
 #include "gameplay/Classes.h"
 
 #include "engine/content/Registry.h"
+#include "gameplay/level/doors/Door.h"
+#include "gameplay/level/doors/Key.h"
+#include "gameplay/level/doors/Prison.h"
+#include "gameplay/level/pickups/Coin.h"
+#include "gameplay/level/pickups/GiftBox.h"
+#include "gameplay/level/pickups/Heart.h"
+#include "gameplay/level/pickups/Magnet.h"
+#include "gameplay/level/pickups/SpawnPoint.h"
+#include "gameplay/level/pickups/SuplyBox.h"
+#include "gameplay/level/terrain/ChapterLook.h"
+#include "gameplay/level/terrain/FinishMark.h"
+#include "gameplay/level/terrain/Grass.h"
+#include "gameplay/level/terrain/Ground.h"
+#include "gameplay/level/terrain/HiddenLayer.h"
+#include "gameplay/level/terrain/WayPoint.h"
 
-void RegisterGameplayClasses([[maybe_unused]] Registry& registry) {
-    // By folder.
+void RegisterGameplayClasses(Registry& registry) {
+    // Doors
+    registry.Add<Door>();
+    registry.Add<Key>();
+    registry.Add<Prison>();
+
+    // Pickups
+    registry.Add<Coin>();
+    registry.Add<GiftBox>();
+    registry.Add<Heart>();
+    registry.Add<Magnet>();
+    registry.Add<SpawnPoint>();
+    registry.Add<SuplyBox>();
+
+    // Terrain
+    registry.Add<ChapterLook>();
+    registry.Add<FinishMark>();
+    registry.Add<Grass>();
+    registry.Add<Ground>();
+    registry.Add<HiddenLayer>();
+    registry.Add<WayPoint>();
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+struct TerrainStyle;
+
+/// The holder of a level's terrain. On the node named "Ground" it dresses the terrain for the chapter, and bounds the
+/// camera by its first shape.
+class Ground : public Component {
+public:
+    static void Describe(Schema<Ground>& schema);
+
+private:
+    void OnCreate() override;
+
+    std::vector<const TerrainStyle*> fillTextures;
+};

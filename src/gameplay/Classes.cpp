@@ -10,6 +10,8 @@
 #include "gameplay/level/pickups/Magnet.h"
 #include "gameplay/level/pickups/SpawnPoint.h"
 #include "gameplay/level/pickups/SuplyBox.h"
+#include "gameplay/level/switches/ColorMark.h"
+#include "gameplay/level/switches/Trigger.h"
 #include "gameplay/level/terrain/ChapterLook.h"
 #include "gameplay/level/terrain/FinishMark.h"
 #include "gameplay/level/terrain/Grass.h"
@@ -38,4 +40,8 @@ void RegisterGameplayClasses(Registry& registry) {
     registry.Add<Ground>();
     registry.Add<HiddenLayer>();
     registry.Add<WayPoint>();
+
+    // Switches
+    registry.Add<ColorMark>();
+    registry.Add<Trigger>();
 }

@@ -1,6 +1,14 @@
 #include "gameplay/Classes.h"
 
 #include "engine/content/Registry.h"
+#include "gameplay/hero/CheckPoint.h"
+#include "gameplay/hero/GrabPos.h"
+#include "gameplay/hero/NoticeInteractObject.h"
+#include "gameplay/hero/OnScreenKeyHandler.h"
+#include "gameplay/hero/PlayerController.h"
+#include "gameplay/hero/PlayerManager.h"
+#include "gameplay/hero/SafePointManager.h"
+#include "gameplay/hero/VisibleCheck.h"
 #include "gameplay/level/doors/Door.h"
 #include "gameplay/level/doors/Key.h"
 #include "gameplay/level/doors/Prison.h"
@@ -20,6 +28,16 @@
 #include "gameplay/level/terrain/WayPoint.h"
 
 void RegisterGameplayClasses(Registry& registry) {
+    // The hero
+    registry.Add<CheckPoint>();
+    registry.Add<GrabPos>();
+    registry.Add<NoticeInteractObject>();
+    registry.Add<OnScreenKeyHandler>();
+    registry.Add<PlayerController>();
+    registry.Add<PlayerManager>();
+    registry.Add<SafePointManager>();
+    registry.Add<VisibleCheck>();
+
     // Doors
     registry.Add<Door>();
     registry.Add<Key>();

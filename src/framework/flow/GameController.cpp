@@ -11,12 +11,12 @@
 #include "framework/camera/CameraShake.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/flow/Controller.h"
-#include "framework/effects/EffectManager.h"
 #include "framework/flow/LevelManager.h"
 #include "framework/flow/LevelMap.h"
 #include "framework/progress/CoinManager.h"
 #include "framework/progress/HeartManager.h"
 #include "framework/progress/PrefInfo.h"
+#include "gameplay/hero/OnScreenKeyHandler.h"
 #include "screens/menus/settings/SettingPanel.h"
 #include "services/MasterControl.h"
 #include "services/ads/MasterAdsController.h"
@@ -85,13 +85,14 @@ void GameController::SetUp(int level, GameMode mode, bool /*isFromMenu*/, bool /
 }
 
 void GameController::SetUpControls(int level) {
-    // LATER OnScreenKeyHandler: OnScreenKeyHandler& controls = *OnScreenKeyHandler::Instance; controls.isActive = true;
+    OnScreenKeyHandler& controls = *OnScreenKeyHandler::Instance;
+    controls.isActive = true;
     if (level == 1 && Prefs::GetInt("MoveTut") == 0) {
-        // LATER OnScreenKeyHandler: controls.ShowMoveTut();
+        controls.ShowMoveTut();
         Prefs::SetInt("MoveTut", 1);
-        // LATER OnScreenKeyHandler: controls.HideSwitchZoom();
+        controls.HideSwitchZoom();
     } else {
-        // LATER OnScreenKeyHandler: controls.ShowSwitchZoom();
+        controls.ShowSwitchZoom();
     }
 }
 
@@ -122,7 +123,7 @@ void GameController::Clear() {
 void GameController::FinishLevel() {
     if (std::exchange(isLevelDone, true)) return;
     EffectManager::Instance->PlayFireWork2();
-    // LATER OnScreenKeyHandler: OnScreenKeyHandler::Instance->isActive = false;
+    OnScreenKeyHandler::Instance->isActive = false;
     Log::Info("FINISH LEVEL {}", currentLevel);
 
     isReplayLevel = !RecordClear();

@@ -4,6 +4,7 @@
 #include "framework/flow/GameController.h"
 #include "framework/pool/Spawner.h"
 #include "framework/progress/HeartManager.h"
+#include "gameplay/hero/PlayerManager.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void TapLevelMap::Finish() {
 Routine TapLevelMap::DoFinish() {
     GameController& game = *GameController::Instance;
     co_await Seconds(JOY_DELAY);
+    if (PlayerManager::Instance) PlayerManager::Instance->Joy();
     for (float timer = JOY_TIME; timer > 0 && !game.isInstantWin; timer -= Time::Delta()) co_await NextFrame();
     game.FinishLevel();
     game.isInstantWin = false;

@@ -185,7 +185,6 @@ private:
 
     void MoveFairy();
     void PullCoins();
-    void SwapBodyClip(std::string_view from, std::string_view to);
     void TearWeb();
     void TouchKey(Node& keyNode);
     void EnterDoor(Node& doorNode);

@@ -8,6 +8,7 @@
 #include "framework/flow/GameController.h"
 #include "framework/flow/LevelMap.h"
 #include "framework/progress/PrefInfo.h"
+#include "gameplay/hero/PlayerManager.h"
 #include "gameplay/level/doors/Gate.h"
 
 namespace {
@@ -66,7 +67,7 @@ void Prison::OnActivated() {
 Routine Prison::DoOpen() {
     SoundManager::Instance->PlaySFX(joySFX);
     hostages.front()->Loop(0, "win" + std::to_string(CosmeticRandom().Range(1, CHEERS + 1)));
-    // LATER PlayerManager: PlayerManager::Instance->Joy();
+    PlayerManager::Instance->Joy();
     SoundManager::Instance->PlaySFX(openSFX);
     co_await EaseLocalPosition(doorTransform, GATE_RAISED, GATE_EASING);
 

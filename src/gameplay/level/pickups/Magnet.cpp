@@ -2,6 +2,7 @@
 
 #include "engine/content/Schema.h"
 #include "framework/audio/SoundManager.h"
+#include "gameplay/hero/PlayerManager.h"
 
 void Magnet::Describe(Schema<Magnet>& schema) {
     schema.Extends<AdPickup>().Required("sfxs", &Magnet::sfxs);
@@ -9,5 +10,5 @@ void Magnet::Describe(Schema<Magnet>& schema) {
 
 void Magnet::Grant() {
     SoundManager::Instance->PlaySFX(RandomClip(sfxs));
-    // LATER PlayerManager: PlayerManager::Instance->SetMagnet(true);
+    PlayerManager::Instance->SetMagnet(true);
 }

@@ -1,0 +1,15 @@
+#include "gameplay/hero/GrabPos.h"
+
+#include "engine/physics/Collider.h"
+#include "gameplay/hero/PlayerController.h"
+
+void GrabPos::OnLoad() {
+    pc = node->GetInParents<PlayerController>();
+    Require(pc != nullptr, "it is not part of a hero");
+}
+
+void GrabPos::OnTriggerEnter(Collider& other) {
+    if (!other.HasTag("Grab") || !other.AttachedBody() || pc->isDead || pc->IsHanging()) return;
+    pc->Grab(*other.AttachedBody());
+    // LATER ZiplineHook: if (auto* h = other.node->Get<ZiplineHook>(); h && pc->IsHanging()) h->ActiveZipline();
+}

@@ -1,0 +1,188 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/animation/Rig.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/particles/ParticleSystem.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "framework/audio/SoundPrefab.h"
+#include "framework/audio/Vibrate.h"
+#include "framework/camera/CameraShake.h"
+#include "framework/progress/PrefInfo.h"
+#include "gameplay/hero/PlayerController.h"
+#include "gameplay/hero/PlayerManager.h"
+#include "gameplay/level/doors/Door.h"
+#include "gameplay/level/doors/Key.h"
+#include "gameplay/level/doors/Prison.h"
+
+namespace {
+
+struct Fairy {
+    int heroSkin;
+    std::string_view skin;
+    std::string_view clip;
+};
+
+constexpr std::array<Fairy, 4> FAIRIES = {{{10, "2", "a"}, {12, "101_2", "tuvik"}, {21, "1", "a"}, {42, "104_1", "a"}}};
+/// Beside a hero who faces right.
+constexpr Vec2 FAIRY_PLACE{-0.5f, 1};
+constexpr float FAIRY_DRIFT = 1.0f / 6;
+
+constexpr float MAGNET_RADIUS = 4;
+constexpr float MAGNET_PULL = 0.1f;
+constexpr size_t MOST_PULLED = 10;
+constexpr int WIN_POSES = 5;
+
+Door* DoorFor(int key, const Node& doorNode) {
+    Door* door = doorNode.GetInParents<Door>();
+    return door && door->id == key ? door : nullptr;
+}
+
+void Jolt(int vibration) {
+    CameraShake::Instance->Shake(0.1f, 0.1f);
+    Vibrate(vibration);
+}
+
+}  // namespace
+
+// Skin and fairy
+
+void PlayerController::UpdateSkin() {
+    selectPS->Play();
+    skinID = PrefInfo::GetCurrentSkin();
+    anim->SetSkin(fmt::format("{}_2", skinID));
+
+    const auto fairy = std::ranges::find(FAIRIES, skinID, &Fairy::heroSkin);
+    isFairy = fairy != FAIRIES.end();
+    if (isFairy) {
+        fairyAnim->SetSkin(fairy->skin);
+        fairyAnim->Loop(0, fairy->clip);
+    }
+    Node& fairyNode = *fairyRB->node;
+    fairyNode.SetParent(*node->Parent());
+    if (!fairyNode.IsActive()) fairyNode.SetPosition(GetPos() + FAIRY_PLACE * facing);
+    fairyNode.SetActive(isFairy);
+}
+
+void PlayerController::MoveFairy() {
+    changeTimer -= Time::STEP;
+    if (changeTimer <= 0) {
+        changeTimer = CosmeticRandom().Range(2.0f, 4.0f);
+        speed = CosmeticRandom().Range(0.05f, 0.1f);
+        offset = CosmeticRandom().InUnitCircle() * FAIRY_DRIFT;
+    }
+    fairyRB->MovePosition(Lerp(fairyRB->Position(), GetPos() + offset + FAIRY_PLACE * facing, speed));
+    fairyRB->node->SetLocalScale(facing);
+}
+
+// Poses
+
+void PlayerController::SetActiveIndicator(bool active) {
+    indicatorObj->SetActive(active);
+    anim->order = active ? 1 : 0;
+    if (active) Restart(waitC, DoShowSelection());
+}
+
+Routine PlayerController::DoShowSelection() {
+    while (!isVisible) co_await NextFrame();
+    selectPS->Play();
+}
+
+void PlayerController::Open() {
+    if (!isDead) anim->PlayOverlay(OVERLAY, Clip("open"), 0.2f);
+}
+
+void PlayerController::Win() {
+    OnStop();
+    isActive = false;
+    rb2d->velocity.x = 0;
+    anim->Loop(BODY, Clip(fmt::format("win{}", CosmeticRandom().Range(1, WIN_POSES + 1))));
+    Play(winSFX);
+}
+
+// The magnet
+
+void PlayerController::EquipMagnet(bool isEquip) {
+    const auto restyle = [&](std::string_view base) {
+        isUsingMagnet = !isEquip;
+        const bool isPlaying = anim->CurrentClip(BODY) == Clip(base);
+        isUsingMagnet = isEquip;
+        if (isPlaying) anim->Loop(BODY, Clip(base));
+    };
+    restyle(dropAnim);
+    if (isEquip) return;
+    restyle("idle1");
+    restyle(runAnim);
+}
+
+void PlayerController::PullCoins() {
+    const Vec2 magnet = pushPosTransform->Position();
+    std::array<Collider*, MOST_PULLED> buffer{};
+    for (Collider* coin : Physics::OverlapCircle(magnet, MAGNET_RADIUS, coinLayer, buffer)) {
+        Node& pulled = coin->AttachedBody() ? *coin->AttachedBody()->node : *coin->node;
+        pulled.SetPosition(Lerp(pulled.Position(), magnet, MAGNET_PULL));
+    }
+}
+
+// The web
+
+void PlayerController::Stun() {
+    if (isDead) return;
+    stunCount = WEB_LAYERS;
+    OnStop();
+    UpdateSword();
+    anim->Loop(BODY, Clip("spidersilk_idle"));
+    Play(dieSFX);
+    Play(spiderWebSFX);
+    Jolt(100);
+}
+
+void PlayerController::TearWeb() {
+    --stunCount;
+    Jolt(90);
+    if (IsStunned()) {
+        UpdateSword();
+        anim->PlayThenLoop(BODY, Clip("spidersilk_break1"), Clip("spidersilk_idle"));
+        Play(RandomClip(shakeSFXs));
+    } else {
+        anim->PlayThenLoop(BODY, Clip("spidersilk_break_last"), Clip("idle1"));
+        Play(breakSFX);
+    }
+}
+
+// Keys
+
+void PlayerController::TouchKey(Node& keyNode) {
+    Key* key = keyNode.GetInParents<Key>();
+    if (!key || key->id != id) return;
+    collectedKey = id;
+    key->OnCollected(*this);
+    // LATER KeyPanel: FlyEffect::Instance->SetUp(id, *key->node, KeyPanel::Instance->GetTarget(id), SetKey by Ref, 1);
+}
+
+void PlayerController::SetKey() {
+    // LATER KeyPanel: if (collectedKey != NO_KEY) KeyPanel::Instance->SetKey(collectedKey, true);
+}
+
+void PlayerController::EnterDoor(Node& doorNode) {
+    Door* door = DoorFor(collectedKey, doorNode);
+    if (!door) return;
+    door->OnActivated(*node);
+    isDone = isJoy = true;
+    PlayerManager::Instance->Check();
+    Play(waveSFX);
+}
+
+void PlayerController::LeaveDoor(Node& doorNode) {
+    Door* door = DoorFor(collectedKey, doorNode);
+    if (!door || !isActive) return;
+    door->OnReleased(*node);
+    isDone = isJoy = false;
+}
+
+void PlayerController::EnterPrison(Node& prisonNode) {
+    if (Prison* prison = prisonNode.GetInParents<Prison>()) prison->OnKey(std::exchange(collectedKey, NO_KEY));
+}

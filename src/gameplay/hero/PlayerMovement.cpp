@@ -1,0 +1,237 @@
+#include "engine/animation/Rig.h"
+#include "engine/graphics/lines/TrailRenderer.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
+#include "framework/audio/SoundPrefab.h"
+#include "framework/effects/EffectManager.h"
+#include "gameplay/hero/PlayerController.h"
+
+namespace {
+
+constexpr float SPRINT_FACTOR = 1.3f;
+/// A second press of a direction within this time sprints.
+constexpr float DOUBLE_TAP_TIME = 0.18f;
+constexpr float JUMP_REST = 0.5f;
+/// How long after running off an edge a jump is still taken.
+constexpr float EDGE_GRACE = 0.1f;
+constexpr float GRAB_REST = 0.5f;
+/// What an outside push loses in a step.
+constexpr float PUSH_DECAY = 0.9f;
+constexpr float GROUND_PROBE_RADIUS = 0.15f;
+constexpr float PUSH_PROBE_RADIUS = 0.05f;
+constexpr float WIND_TRAIL_LINGER = 0.2f;
+
+}  // namespace
+
+Vec2 PlayerController::Velocity() const {
+    return rb2d->velocity;
+}
+
+void PlayerController::StepBody() {
+    velocity.y = rb2d->velocity.y;
+    // A carrier lifts its rider by contact. Its rise, added here as well, would pile up from step to step.
+    const Vec2 carried{otherVelocity.x, 0};
+    rb2d->velocity = isInAirSlashing ? otherForce : velocity + carried + otherForce;
+    otherForce = MoveTowards(otherForce, {}, PUSH_DECAY);
+
+    IsGrounded();
+    IsPushing();
+    if (isAirborne && !isFalling && !IsHanging() && rb2d->velocity.y < 0) {
+        isFalling = true;
+        anim->Loop(BODY, Clip(IsStunned() ? "spidersilk_idle" : std::string_view(dropAnim)));
+    }
+}
+
+// Running
+
+void PlayerController::Move(float direction) {
+    if (isDead || !isActive || !isVisible || IsStunned()) return;
+    velocity.x = direction * moveSpeed * (isSprinting ? SPRINT_FACTOR : 1);
+    if (isMoving) return;
+
+    EndAirSlash();
+    isMoving = true;
+    if (!isAirborne) {
+        CountPress();
+        Run();
+    }
+    SetFacing();
+}
+
+void PlayerController::CountPress() {
+    if (++moveCount > 1) {
+        isSprinting = true;
+        return;
+    }
+    CancelCall(&PlayerController::ResetMove);
+    CallLater(&PlayerController::ResetMove, DOUBLE_TAP_TIME);
+}
+
+void PlayerController::EndSprint() {
+    isSprinting = false;
+    moveCount = 0;
+}
+
+void PlayerController::OnStop() {
+    // A direction that is let go after the win must not cut the cheering short.
+    if (isDead || (!isActive && !isMoving)) return;
+    if (isSprinting) EndSprint();
+    if (IsGrounded() && !IsStunned()) Idle();
+    velocity.x = 0;
+    isMoving = false;
+    rb2d->velocity.x = 0;
+}
+
+void PlayerController::Stop() {
+    if (!isDead) isMoving = false;
+}
+
+void PlayerController::Run() {
+    if (isPushing) {
+        Play(pushSFX);
+        anim->Loop(BODY, Clip(isAgainstWall ? "push_wall" : "push"));
+    } else {
+        Play(runSFX);
+        anim->Loop(BODY, Clip(isSprinting ? "run2" : std::string_view(runAnim)));
+    }
+}
+
+void PlayerController::Idle() {
+    anim->Loop(BODY, Clip(isJoy ? "wavehand" : "idle1"));
+}
+
+void PlayerController::SetFacing() {
+    facing.x = Sign(velocity.x);
+    node->SetLocalScale(facing);
+}
+
+bool PlayerController::IsPushing() {
+    if (!isGrounded) return false;
+    const Collider* obstacle = Physics::OverlapCircle(pushPosTransform->Position(), PUSH_PROBE_RADIUS, boxLayer);
+    const bool wasPushing = std::exchange(isPushing, obstacle != nullptr);
+    if (isPushing != wasPushing && isMoving) {
+        isAgainstWall = obstacle && obstacle->HasTag("Ground");
+        Run();
+    }
+    return isPushing;
+}
+
+// The ground
+
+bool PlayerController::IsGrounded() {
+    const Collider* ground = Physics::OverlapCircle(GetPos(), GROUND_PROBE_RADIUS, groundLayer);
+    if (!ground) {
+        if (isGrounded) TakeOff();
+        isGrounded = false;
+    } else if (!isGrounded) {
+        isGrounded = Land(*ground);
+    }
+    return isGrounded;
+}
+
+void PlayerController::TakeOff() {
+    lastGroundedTime = Time::Now();
+    if (!IsStunned() && !IsHanging()) anim->Loop(BODY, Clip(jumpAnim));
+    isAirborne = true;
+    isFalling = false;
+}
+
+bool PlayerController::Land(const Collider& ground) {
+    isAirborne = false;
+    if (!IsStunned()) anim->Play(BODY, Clip("falldown2"));
+
+    EffectManager& effects = *EffectManager::Instance;
+    if (ground.HasTag("Water")) {
+        effects.Get(EffectType::Splash).Active(GetPos());
+        Play(RandomClip(landOnWaterSFXs));
+        return false;
+    }
+    if (ground.HasTag("Grass")) {
+        Play(landOnGrassSFX);
+    } else {
+        effects.Get(EffectType::GroundDust).Active(ground.ClosestPoint(GetPos()));
+        Play(landSFX);
+    }
+
+    if (isMoving) {
+        Run();
+    } else {
+        // Speed that the jump took from a carrier or a push ends on a box or a platform too.
+        velocity.x = 0;
+        if (!IsStunned()) anim->QueueLoop(BODY, Clip("idle1"));
+    }
+    return true;
+}
+
+// Jumping and hanging
+
+bool PlayerController::IsJumpRested() const {
+    return Time::Now() - lastJumpTime > JUMP_REST;
+}
+
+bool PlayerController::IsWithinGrace() const {
+    return Time::Now() - lastGroundedTime < EDGE_GRACE;
+}
+
+bool PlayerController::CanJump() const {
+    if (!isActive || isDead || IsStunned()) return false;
+    return IsHanging() || (IsJumpRested() && (isGrounded || IsWithinGrace()));
+}
+
+void PlayerController::OnJump() {
+    if (isActive && !isDead && IsJumpRested()) IsGrounded();
+    if (!CanJump()) return;
+
+    Play(jumpSFX);
+    velocity = {Clamp(rb2d->velocity.x, -moveSpeed, moveSpeed), jumpForce * Time::STEP};
+    rb2d->velocity = velocity;
+    EndSprint();
+    lastGroundedTime = 0;
+    lastJumpTime = Time::Now();
+    Detach();
+}
+
+bool PlayerController::IsHanging() const {
+    return hook->IsEnabled();
+}
+
+void PlayerController::Grab(Body& target) {
+    if (Time::Now() - lastGrabTime <= GRAB_REST) return;
+    Play(winSFX);
+    lastGrabTime = Time::Now();
+    rb2d->velocity = velocity = {};
+    hook->SetEnabled(true);
+    hook->Connect(&target);
+    anim->Loop(BODY, Clip("zipline"));
+}
+
+void PlayerController::Detach() {
+    if (!IsHanging()) return;
+    Play(jumpSFX);
+    LetGo();
+    isFalling = false;
+    if (isAirborne) return anim->Loop(BODY, Clip(jumpAnim));
+    Idle();
+}
+
+void PlayerController::LetGo() {
+    lastGrabTime = Time::Now();
+    hook->SetEnabled(false);
+    hook->Connect(nullptr);
+}
+
+// Wind
+
+void PlayerController::EnterWind() {
+    Component::Stop(windOff);
+    if (!windTrail->emitting) Play(windSFX);
+    windTrail->emitting = true;
+}
+
+Routine PlayerController::DoWindOff() {
+    while (!isGrounded) co_await NextFrame();
+    co_await Seconds(WIND_TRAIL_LINGER);
+    windTrail->emitting = false;
+}

@@ -23,6 +23,7 @@
 #include "framework/flow/GameLoader.h"
 #include "framework/flow/LevelManager.h"
 #include "framework/flow/LevelMap.h"
+#include "framework/flow/MenuController.h"
 #include "framework/flow/TapLevelMap.h"
 #include "framework/panels/BackButtonController.h"
 #include "framework/panels/Panel.h"
@@ -68,6 +69,7 @@ void RegisterFrameworkClasses(Registry& registry) {
     registry.Add<GameLoader>();
     registry.Add<LevelManager>();
     registry.Add<LevelMap>();
+    registry.Add<MenuController>();
     registry.Add<TapLevelMap>();
 
     // Panels

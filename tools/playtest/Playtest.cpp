@@ -15,6 +15,7 @@
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
 #include "platform/drawing/Screenshot.h"
+#include "screens/menus/home/Home.h"
 
 namespace {
 
@@ -31,10 +32,13 @@ constexpr int FRAMES_AFTER_AD = 3;
 constexpr float MAX_LAUNCH_SECONDS = 15;
 constexpr std::string_view QUIT = "QuitPanel.Quit";
 
-int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Time::FRAME_RATE)); }
+int FramesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * Time::FRAME_RATE));
+}
 
 bool IsBoundTo(const Button& button, std::string_view operation) {
-    return std::ranges::any_of(button.AllBindings(), [&](const Binding* binding) { return binding->Matches(operation); });
+    return std::ranges::any_of(button.AllBindings(),
+                               [&](const Binding* binding) { return binding->Matches(operation); });
 }
 
 /// The hero who is being steered. Null outside a level.
@@ -52,7 +56,9 @@ Playtest::Playtest(const Options& options, uint64_t seed)
 
 void Playtest::Launch() {
     LaunchScene(Game::FIRST_SCENE);
-    Await("the home screen", [] { return Controller::Instance && Controller::Instance->HasStartedUp(); }, MAX_LAUNCH_SECONDS);
+    Await(
+        "the home screen", [] { return Controller::Instance && Controller::Instance->HasStartedUp(); },
+        MAX_LAUNCH_SECONDS);
 }
 
 void Playtest::LaunchScene(std::string_view scene) {
@@ -83,7 +89,9 @@ void Playtest::RunFrames(int count) {
     }
 }
 
-void Playtest::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
+void Playtest::Wait(float seconds) {
+    RunFrames(FramesIn(seconds));
+}
 
 bool Playtest::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
     for (int framesLeft = FramesIn(maxSeconds); !condition(); --framesLeft) {
@@ -96,7 +104,8 @@ bool Playtest::RunUntil(const std::function<bool()>& condition, float maxSeconds
 void Playtest::Await(std::string_view what, const std::function<bool()>& condition, float maxSeconds) {
     if (RunUntil(condition, maxSeconds)) return;
     throw PlaytestError(fmt::format("waited {} s for {}; {}panels: [{}], buttons: [{}]", maxSeconds, what,
-                                    CurrentAd() ? "an ad is up; " : "", fmt::join(Panels(), ", "), fmt::join(Buttons(), ", ")));
+                                    CurrentAd() ? "an ad is up; " : "", fmt::join(Panels(), ", "),
+                                    fmt::join(Buttons(), ", ")));
 }
 
 std::vector<TapRouter::Tappable> Playtest::Tappables() const {
@@ -130,9 +139,13 @@ void Playtest::TapWorld(Vec2 point) {
     TapScreen(Camera::Main()->WorldToScreen(point));
 }
 
-void Playtest::Hold(PlayerInput input) { RunningInput().KeyDown(KEYS[static_cast<size_t>(input)]); }
+void Playtest::Hold(PlayerInput input) {
+    RunningInput().KeyDown(KEYS[static_cast<size_t>(input)]);
+}
 
-void Playtest::Release(PlayerInput input) { RunningInput().KeyUp(KEYS[static_cast<size_t>(input)]); }
+void Playtest::Release(PlayerInput input) {
+    RunningInput().KeyUp(KEYS[static_cast<size_t>(input)]);
+}
 
 void Playtest::Press(PlayerInput input) {
     Hold(input);
@@ -144,10 +157,13 @@ void Playtest::Press(PlayerInput input) {
 void Playtest::Start(GameMode mode, int level) {
     if (!game || !Controller::Instance) throw PlaytestError("the game has not been launched");
     const Ref<LevelManager> levels = GameController::Instance->levelManager;
-    const auto isLevelUp = [&] { return levels && levels->selectedLevelMap && levels->selectedLevelMap->node->IsLive(); };
+    const auto isLevelUp = [&] {
+        return levels && levels->selectedLevelMap && levels->selectedLevelMap->node->IsLive();
+    };
     if (isLevelUp()) throw PlaytestError("a level is running: go to the home screen first");
     Controller::Instance->PlayChallenge(level, mode);
     Await(fmt::format("level {} of {}", level, NameOf(mode)), isLevelUp);
+    Await("the home screen to leave", [] { return !Home::Instance->node->IsActive(); });
 }
 
 std::optional<AdFormat> Playtest::CurrentAd() {

@@ -9,8 +9,11 @@
 #include "framework/effects/EffectManager.h"
 #include "framework/flow/GameController.h"
 #include "framework/flow/LevelManager.h"
+#include "framework/flow/MenuController.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/SaturatingAdd.h"
+#include "screens/menus/home/Home.h"
+#include "screens/menus/modes/FinishEndlessPanel.h"
 #include "services/MasterControl.h"
 #include "services/ads/AdPanel.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -91,7 +94,7 @@ Routine Controller::DoSetUp() {
 void Controller::SetUpHome() {
     ++backHomeCount;
     GameController::Instance->isLevelDone = false;
-    // LATER Home: MenuController::Instance->SetUp();  (write MenuController in this folder)
+    MenuController::Instance->SetUp();
     if (backHomeCount > 1 && AnalyticsManager::Instance->config.homeAd &&
         MasterControl::Instance->ShowInterstitialAd()) {
         return AnalyticsManager::Instance->LogEvent("Mone_Ads_Inter_BackPlay");
@@ -101,16 +104,18 @@ void Controller::SetUpHome() {
 
 void Controller::PlayChallenge(int level, GameMode mode) {
     Log::Info("LEVEL: {} {}", level, NameOf(mode));
-    // LATER Home: Home& home = *MenuController::Instance->home;
+    Home& home = *MenuController::Instance->home;
     if (level > GetTotalLevel(mode)) {
-        // LATER FinishEndlessPanel: FinishEndlessPanel::Instance->SetUp(Localization::Text("/Message/ComingSoonText"));
-        // LATER Home: home.SetUp(); home.Active(); home.isStarted = false;
+        FinishEndlessPanel::Instance->SetUp(Localization::Text("/Message/ComingSoonText"));
+        home.SetUp();
+        home.Active();
+        home.isStarted = false;
         return;
     }
     SoundManager::Instance->StopMusic();
-    // LATER Home: home.isStarted = true;
+    home.isStarted = true;
     PrepareLevel(level, mode);
-    // LATER Home: home.Hide();
+    home.Hide();
     if (PrefInfo::GetTotalUnlockedLevel() > 1) AppTrackingListenner::Instance->ShowPopUp();
 }
 
@@ -128,8 +133,12 @@ int Controller::GetTotalLevel(GameMode mode) const {
     return LevelManager::GetTotalLevel(mode);
 }
 
+int Controller::GetShownLevel(GameMode mode) const {
+    return std::min(PrefInfo::GetTotalUnlockedLevel(mode), GetTotalLevel(mode));
+}
+
 int Controller::GetMaxNormalLevel() const {
-    return std::min(PrefInfo::GetTotalUnlockedLevel(), GetTotalLevel(GameMode::Block)) - 1;
+    return GetShownLevel(GameMode::Block) - 1;
 }
 
 int Controller::GetMaxLevel(GameMode currentMode) const {

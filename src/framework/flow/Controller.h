@@ -33,6 +33,8 @@ public:
     bool HasStartedUp() const { return backHomeCount > 0 && !loadingObj->IsActive(); }
 
     int GetTotalLevel(GameMode mode) const;
+    /// The highest unlocked level that the mode has.
+    int GetShownLevel(GameMode mode) const;
     /// The number of cleared main levels.
     int GetMaxNormalLevel() const;
     /// How many levels of a challenge mode are open; 0 for any other mode.

@@ -15,6 +15,7 @@
 #include "framework/flow/Controller.h"
 #include "framework/flow/GameController.h"
 #include "framework/progress/HeartManager.h"
+#include "screens/menus/home/Home.h"
 #include "screens/menus/settings/LanguagePanel.h"
 
 namespace {
@@ -62,10 +63,15 @@ void SettingPanel::PostInit() {
 }
 
 void SettingPanel::SetUp(bool isPaused) {
-    if (GameController::Instance->isLevelDone) return;
+    if (Home::Instance->isStarted || GameController::Instance->isLevelDone) return;
     Show();
     ShowEither(isPaused, *pauseObj, *settingsObj);
     developerRow->SetActive(Controller::Instance->isTest);
+}
+
+void SettingPanel::Deactive() {
+    Panel::Deactive();
+    Home::Instance->isStarted = false;
 }
 
 void SettingPanel::OnLanguageChanged() {
@@ -100,6 +106,7 @@ void SettingPanel::Vibration() {
 void SettingPanel::Randomlevel() {
     RandomlevelToggle();
     ShowSwitches();
+    Home::Instance->RefreshRandomState();
 }
 
 bool SettingPanel::SFXToggle() {

@@ -17,6 +17,7 @@ public:
     static void Describe(Schema<SettingPanel>& schema);
 
     void PostInit() override;
+    void Deactive() override;
     /// Does not open while the home screen is busy or the level is done.
     void SetUp(bool isPaused);
     void ShowAfterAd() override { Show(); }

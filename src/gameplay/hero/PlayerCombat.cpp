@@ -9,19 +9,31 @@
 #include "framework/audio/SoundPrefab.h"
 #include "framework/camera/CameraShake.h"
 #include "framework/effects/EffectManager.h"
+#include "gameplay/enemies/Monster.h"
 #include "gameplay/hero/OnScreenKeyHandler.h"
 #include "gameplay/hero/PlayerController.h"
+#include "gameplay/level/pickups/SuplyBox.h"
 
 namespace {
 
 constexpr float SWORD_RADIUS = 1;
 constexpr size_t MOST_TARGETS = 5;
 constexpr float SWING_VOLUME = 0.7f;
+/// A blow is critical when a random fraction comes out above this.
+constexpr float CRITICAL_ABOVE = 0.9f;
+constexpr int GOLD_DAMAGE = 10;
+/// For a monster on the right.
+constexpr Vec2 KNOCK_BACK{1.5f, 2};
+constexpr float NUMBER_HEIGHT = 1.3f;
 constexpr float AIR_SLASH_LIFT = 0.4f;
 constexpr float AIR_SLASH_GRAVITY = 0.1f;
 constexpr float UPGRADE_ZOOM = 1;
 constexpr float UPGRADE_POSE_TIME = 2;
 constexpr float UPGRADE_SHOW_TIME = 3;
+
+bool IsGolden([[maybe_unused]] const Monster& monster) {
+    return false;  // LATER Monster16_Vang: dynamic_cast to const Monster16_Vang* or const Monster15_VangBay*
+}
 
 }  // namespace
 
@@ -67,7 +79,7 @@ void PlayerController::EndAirSlash() {
 
 // Hitting
 
-void PlayerController::CheckAttack([[maybe_unused]] std::string_view type) {
+void PlayerController::CheckAttack(std::string_view type) {
     std::array<Collider*, MOST_TARGETS> buffer{};
     const auto colliders = Physics::OverlapCircle(attackPoint->Position(), SWORD_RADIUS, swordLayers, buffer);
     if (colliders.empty()) return EndAirSlash();
@@ -77,7 +89,49 @@ void PlayerController::CheckAttack([[maybe_unused]] std::string_view type) {
     Play(RandomClip(hitSFXs));
     if (isAirborne) BeginAirSlash();
 
-    // LATER Monster: the walk over the colliders ("hero" adds it: leave this line to it)
+    const Monster* struckDragon = nullptr;
+    for (Collider* collider : colliders) {
+        if (collider->HasTag("Blocker")) return HitShield(*collider);
+        Monster* monster = nullptr;  // LATER Monster: collider->node->GetInParents<Monster>();
+        if (monster && !monster->isDead && !monster->IsInvincible() && monster != struckDragon) {
+            // LATER Boss3: if (!struckDragon) struckDragon = dynamic_cast<Boss3*>(monster);
+            HitMonster(*monster, type == "Attack_up");
+        }
+        HitObject(*collider);
+    }
+}
+
+void PlayerController::HitShield([[maybe_unused]] const Collider& shield) {
+    CameraShake::Instance->Shake(0.1f, 0.2f);
+    Play(blockSFX);
+    // LATER Monster23_Khien: if (auto* bearer = shield.node->GetInParents<Monster23_Khien>()) bearer->Block();
+}
+
+void PlayerController::HitMonster(Monster& monster, bool isUpSwing) {
+    int damage = Random().Range(baseDamageMin, baseDamageMax);
+    const bool isCritical = Random().Value() > CRITICAL_ABOVE;
+    if (isCritical) damage *= 2;
+    if (IsGolden(monster)) damage = GOLD_DAMAGE;
+
+    const float away = SideOf(monster.GetPos());
+    const bool launches = isUpSwing && monster.hp - damage < 1;
+    const Vec2 force = launches ? Vec2{away, static_cast<float>(Random().Range(7, 15))} : KNOCK_BACK * Vec2{away, 1};
+    monster.TakeDamage(GetPos(), force, damage);
+
+    if (isCritical) Play(criticalHitSFX);
+    const Vec2 scatter{CosmeticRandom().Range(-0.1f, 0.1f), CosmeticRandom().Range(-0.1f, 0.1f)};
+    EffectManager::Instance->Get(EffectType::DamageNumber)
+        .Active(monster.GetPos() + UP * NUMBER_HEIGHT + scatter, damage, isCritical);
+}
+
+void PlayerController::HitObject(Collider& collider) {
+    Node& target = *collider.node;
+    if (auto* crate = collider.HasTag("Suply") ? target.GetInParents<SuplyBox>() : nullptr) crate->Break();
+    // LATER Axe: if (auto* axe = target.Get<Axe>()) { axe->Bounce(); AddForce(AXE_RECOIL *
+    // Vec2{-SideOf(target.Position()), 1}); Play(criticalHitSFX); }  (AXE_RECOIL is {10, 2}) LATER Bomb: if (auto* bomb
+    // = target.Get<Bomb>()) KnockAway(*bomb->rb2d); LATER Spike: if (auto* spike = target.Get<Spike>())
+    // KnockAway(*spike->rb2d); LATER BreakableWall: if (auto* wall = collider.HasTag("BreakableWall") ?
+    // target.GetInParents<BreakableWall>() : nullptr) { wall->Break(); Play(criticalHitSFX); }
 }
 
 void PlayerController::KnockAway(Body& projectile) {

@@ -169,6 +169,7 @@ private:
     void ResetAttack();
     void BeginAirSlash();
     void EndAirSlash();
+    void HitShield(const Collider& shield);
     void HitMonster(Monster& monster, bool isUpSwing);
     void HitObject(Collider& collider);
     void KnockAway(Body& projectile);

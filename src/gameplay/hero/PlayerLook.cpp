@@ -160,7 +160,8 @@ void PlayerController::TouchKey(Node& keyNode) {
     if (!key || key->id != id) return;
     collectedKey = id;
     key->OnCollected(*this);
-    // LATER KeyPanel: FlyEffect::Instance->SetUp(id, *key->node, KeyPanel::Instance->GetTarget(id), SetKey by Ref, 1);
+    // LATER KeyPanel: const auto onArrival = [self = Ref(this)] { if (self) self->SetKey(); };
+    // LATER KeyPanel: FlyEffect::Instance->SetUp(id, *key->node, KeyPanel::Instance->GetTarget(id), onArrival, 1);
 }
 
 void PlayerController::SetKey() {

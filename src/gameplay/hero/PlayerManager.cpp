@@ -156,7 +156,8 @@ void PlayerManager::EquipMagnet(bool isEquip) {
 void PlayerManager::StartMagnet(int seconds) {
     isMagnetActive = true;
     magnetTime = static_cast<float>(seconds);
-    // LATER GameUI: GameUI::Instance->SetMagnetIcon(true); MagnetIcon Count(seconds);
+    // LATER GameUI: GameUI::Instance->SetMagnetIcon(true);
+    // LATER GameUI: GameUI::Instance->magnetIcon->Count(seconds);
     EquipMagnet(true);
 }
 
@@ -169,7 +170,7 @@ void PlayerManager::RunMagnet() {
     const int seconds = static_cast<int>(magnetTime);
     if (std::exchange(lastTime, seconds) == seconds) return;
     Prefs::SetInt(MAGNET_KEY, seconds);
-    // LATER GameUI: MagnetIcon Count(seconds);
+    // LATER GameUI: GameUI::Instance->magnetIcon->Count(seconds);
 }
 
 // Continuing without hearts
@@ -182,7 +183,8 @@ void PlayerManager::OfferContinue(PlayerController& hero) {
 }
 
 void PlayerManager::AskToContinue() {
-    // LATER ContinuePanel: ContinuePanel::Instance->SetUp([self = Ref(this)](bool yes) { if (self) self->On... });
+    // LATER ContinuePanel: ContinuePanel::Instance->SetUp([self = Ref(this)](bool yes) { if (self)
+    // self->OnContinueAnswer(yes); });
 }
 
 /// After a no the fallen stay listed, so that a later death does not ask again.

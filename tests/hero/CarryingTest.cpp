@@ -75,15 +75,15 @@ TEST_F(CarryingTest, AFairyFollowsOnlyTheSkinsThatHaveOne) {
     Enter();
     PrefInfo::SetCurrentSkin(12);
     PlayerManager::Instance->UpdateSkin();
-    const Rig& fairy = *Hero().node->Parent()->Find("Fairy")->Get<Rig>();
+    const Node& fairy = *Hero().node->Parent()->Find("Fairy");
     RunRightTo(0);
     game.Wait(1.5f);
-    EXPECT_EQ(fairy.Skin(), "101_2");
-    EXPECT_LT(Distance(fairy.node->Position(), Hero().GetPos() + Vec2{-0.5f, 1}), 0.25f);
+    EXPECT_EQ(fairy.GetInChildren<Rig>()->Skin(), "101_2");
+    EXPECT_LT(Distance(fairy.Position(), Hero().GetPos() + Vec2{-0.5f, 1}), 0.25f);
 
     PrefInfo::SetCurrentSkin(3);
     PlayerManager::Instance->UpdateSkin();
-    EXPECT_FALSE(fairy.node->IsActive());
+    EXPECT_FALSE(fairy.IsActive());
 }
 
 }  // namespace

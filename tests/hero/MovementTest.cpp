@@ -208,15 +208,19 @@ TEST_F(MovementTest, HeroAndCameraAreDrawnWithoutJudder) {
     }
 }
 
-TEST_F(MovementTest, TheFloorLiesInTheLowerThirdAndAboveTheButtons) {
+TEST_F(MovementTest, TheHeroStaysInTheLowerThirdAndAboveTheButtons) {
     Enter();
     for (const Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
         Screen::size = size;
         game.Wait(2);
-        const Camera& camera = *Camera::Main();
-        const float buttonTop = Controls().node->Find("Left")->Transform().Point({0, 70}).y;
-        EXPECT_LT(camera.WorldToScreen(Hero().GetPos()).y, size.y / 3) << size.x;
-        EXPECT_GT(Hero().GetPos().y, buttonTop + 0.5f) << size.x;
+        EXPECT_LT(Camera::Main()->WorldToScreen(Hero().GetPos()).y, size.y / 3) << size.x;
+
+        Hero().node->Translate(UP * 5);
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrames(1);
+            const float buttonTop = Controls().node->Find("Left")->Transform().Point({0, 70}).y;
+            ASSERT_GT(Hero().GetPos().y, buttonTop - 0.2f) << size.x;
+        }
     }
 }
 

@@ -127,11 +127,13 @@ void PlayerController::HitMonster(Monster& monster, bool isUpSwing) {
 void PlayerController::HitObject(Collider& collider) {
     Node& target = *collider.node;
     if (auto* crate = collider.HasTag("Suply") ? target.GetInParents<SuplyBox>() : nullptr) crate->Break();
-    // LATER Axe: if (auto* axe = target.Get<Axe>()) { axe->Bounce(); AddForce(AXE_RECOIL *
-    // Vec2{-SideOf(target.Position()), 1}); Play(criticalHitSFX); }  (AXE_RECOIL is {10, 2}) LATER Bomb: if (auto* bomb
-    // = target.Get<Bomb>()) KnockAway(*bomb->rb2d); LATER Spike: if (auto* spike = target.Get<Spike>())
-    // KnockAway(*spike->rb2d); LATER BreakableWall: if (auto* wall = collider.HasTag("BreakableWall") ?
-    // target.GetInParents<BreakableWall>() : nullptr) { wall->Break(); Play(criticalHitSFX); }
+    // LATER Axe: if (auto* axe = target.Get<Axe>()) axe->Bounce(), then
+    // LATER Axe: AddForce({-10 * SideOf(target.Position()), 2}) and Play(criticalHitSFX);
+
+    // LATER Bomb: if (auto* bomb = target.Get<Bomb>()) KnockAway(*bomb->rb2d);
+    // LATER Spike: if (auto* spike = target.Get<Spike>()) KnockAway(*spike->rb2d);
+
+    // LATER BreakableWall: if tagged "BreakableWall" and one is in the parents: Break(); Play(criticalHitSFX);
 }
 
 void PlayerController::KnockAway(Body& projectile) {
@@ -152,6 +154,8 @@ void PlayerController::OnUpgrade(int /*level*/, int rank) {
 void PlayerController::EquipSword(int type) {
     swordType = type;
     isSwordEquiped = true;
+    // Or the sword would vanish after the gesture, until the next change of pose.
+    if (isGrounded && !IsStunned()) isMoving ? Run() : Idle();
     anim->PlayOverlay(OVERLAY, "sword/get_sword", 0.1f);
     Play(winSFX);
     Play(upgradeSFX);

@@ -18,6 +18,7 @@ constexpr float FOLLOW_SPEED = 0.075f;
 constexpr float FOLLOW_RAMP = 11;
 /// The camera's size at 16:9.
 constexpr float REFERENCE_SIZE = 5;
+constexpr float MOST_LAG_IN_FALL = 0.7f;
 constexpr float OVERVIEW_SIZE = 7.5f;
 constexpr int MAGNET_SECONDS = 90;
 constexpr std::string_view MAGNET_KEY = "MagnetTime";
@@ -118,11 +119,18 @@ void PlayerManager::Zoom(bool isZoom) {
     CameraShake::Instance->ZoomIn({hero.x, std::max(hero.y, 0.0f)}, OVERVIEW_SIZE);
 }
 
-/// The offset follows the height of the view, so that the hero stands clear of the buttons on any screen.
+/// Keeps the hero clear of the buttons on any screen: the offset follows the view's height, and a fall cannot outrun
+/// it.
 void PlayerManager::FollowHero() {
     CameraShake& camera = *CameraShake::Instance;
     speed = std::min(speed + Time::STEP / FOLLOW_RAMP, FOLLOW_SPEED);
-    camera.Follow(selectedPlayer->GetPos() + offset * (camera.defaultSize / REFERENCE_SIZE), speed);
+    const float scale = camera.defaultSize / REFERENCE_SIZE;
+    const Vec2 target = selectedPlayer->GetPos() + offset * scale;
+    camera.Follow(target, speed);
+
+    const float excess = camera.node->Position().y - target.y - MOST_LAG_IN_FALL * scale;
+    const float fall = -selectedPlayer->Velocity().y * Time::STEP;
+    if (excess > 0 && fall > 0) camera.node->Translate(DOWN * std::min(excess, fall));
 }
 
 // All heroes

@@ -18,8 +18,21 @@
 #include "gameplay/level/pickups/Magnet.h"
 #include "gameplay/level/pickups/SpawnPoint.h"
 #include "gameplay/level/pickups/SuplyBox.h"
+#include "gameplay/level/platforms/AirFan.h"
+#include "gameplay/level/platforms/BalancePlatform.h"
+#include "gameplay/level/platforms/BreakablePlatform.h"
+#include "gameplay/level/platforms/BreakableWall.h"
+#include "gameplay/level/platforms/MoveablePlatform.h"
+#include "gameplay/level/platforms/RailCart.h"
+#include "gameplay/level/platforms/SpringPad.h"
+#include "gameplay/level/stations/Sword.h"
+#include "gameplay/level/stations/TreasureChest.h"
 #include "gameplay/level/switches/ColorMark.h"
+#include "gameplay/level/switches/Lever.h"
+#include "gameplay/level/switches/LeverButton.h"
+#include "gameplay/level/switches/SelectionHandler.h"
 #include "gameplay/level/switches/Trigger.h"
+#include "gameplay/level/switches/WorldButtons.h"
 #include "gameplay/level/terrain/ChapterLook.h"
 #include "gameplay/level/terrain/FinishMark.h"
 #include "gameplay/level/terrain/Grass.h"
@@ -60,6 +73,27 @@ void RegisterGameplayClasses(Registry& registry) {
     registry.Add<WayPoint>();
 
     // Switches
+    registry.Add<Lever>();
+    registry.Add<LeverScreen>();
+    registry.Add<Button2D>();
+    registry.Add<Button2D2>();
+    registry.Add<SpriteButton>();
+    registry.Add<LeverButton>();
+    registry.Add<SelectionHandler>();
     registry.Add<ColorMark>();
     registry.Add<Trigger>();
+
+    // Platforms
+    registry.Add<AirFan>();
+    registry.Add<BalancePlatform>();
+    registry.Add<BreakablePlatform>();
+    registry.Add<BreakableWall>();
+    registry.Add<MoveablePlatform>();
+    registry.Add<RailCart>();
+    registry.Add<SpringPad>();
+
+    // Stations
+    registry.Add<Sword>();
+    registry.Add<TreasureChest>();
+    // LATER GameUI: registry.Add<UpgradeStation>();
 }

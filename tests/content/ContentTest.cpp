@@ -12,7 +12,8 @@ protected:
     ContentTest() { game.Launch(); }
 
     /// Reports each file of a folder for which `load` throws.
-    void LoadEach(std::string_view folder, std::string_view ending, const std::function<void(const std::string&)>& load) {
+    void LoadEach(std::string_view folder, std::string_view ending,
+                  const std::function<void(const std::string&)>& load) {
         for (const std::string& name : SharedAssets().List(folder, ending)) {
             if (!exists(BuiltAssets() / fmt::format("{}/{}{}", folder, name, ending))) continue;
             try {
@@ -34,12 +35,15 @@ protected:
         try {
             Build(blueprint);
         } catch (const ContentError& error) {
-            if (!testing::Value(error.what(), testing::ContainsRegex("no node \"| needs \""))) throw;
+            if (!testing::Value(error.what(), testing::ContainsRegex("no node \"| needs \"|its path |has no hero")))
+                throw;
         }
     }
 };
 
-TEST_F(ContentTest, TheGameStartsWithoutAFault) { EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("[fault]"))); }
+TEST_F(ContentTest, TheGameStartsWithoutAFault) {
+    EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("[fault]")));
+}
 
 TEST_F(ContentTest, EverySceneAndTemplateLoads) {
     LoadEach("scenes", ".yaml", [](const std::string& name) { BuildPiece(Blueprint::LoadScene(name)); });

@@ -8,7 +8,7 @@
 struct Easing {
     float fraction;
     float margin = 0.02f;
-    Wait tick = NextFrame();
+    Wait tick{Wait::Kind::Frame};
 };
 
 Routine EasePosition(Ref<Node> node, Vec2 target, Easing easing);

@@ -13,6 +13,7 @@
 #include "gameplay/hero/OnScreenKeyHandler.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/level/pickups/SuplyBox.h"
+#include "gameplay/level/platforms/BreakableWall.h"
 
 namespace {
 
@@ -133,7 +134,10 @@ void PlayerController::HitObject(Collider& collider) {
     // LATER Bomb: if (auto* bomb = target.Get<Bomb>()) KnockAway(*bomb->rb2d);
     // LATER Spike: if (auto* spike = target.Get<Spike>()) KnockAway(*spike->rb2d);
 
-    // LATER BreakableWall: if tagged "BreakableWall" and one is in the parents: Break(); Play(criticalHitSFX);
+    if (auto* wall = collider.HasTag("BreakableWall") ? target.GetInParents<BreakableWall>() : nullptr) {
+        wall->Break();
+        Play(criticalHitSFX);
+    }
 }
 
 void PlayerController::KnockAway(Body& projectile) {

@@ -12,6 +12,12 @@ TriggerableObject::List TriggerableObject::WiredTo(const Node& sender, ColorType
     return targets;
 }
 
+void TriggerableObject::Hold(const List& targets, Node& sender, bool isHeld) {
+    for (TriggerableObject* target : targets) {
+        if (target) isHeld ? target->OnActivated(sender) : target->OnReleased(sender);
+    }
+}
+
 void TriggerableObject::OnActivated(Node& obj) {
     if (Find(obj) >= 0) return;
     triggerObjs.emplace_back(&obj);

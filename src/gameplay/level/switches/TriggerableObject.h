@@ -13,6 +13,8 @@ public:
 
     /// All of one colour below the sender's parent.
     static List WiredTo(const Node& sender, ColorType color);
+    /// Activates or releases them all.
+    static void Hold(const List& targets, Node& sender, bool isHeld);
 
     void OnActivated(Node& obj) override;
     void OnReleased(Node& obj) override;

@@ -10,6 +10,26 @@
 #include "screens/menus/counters/HeartPanel.h"
 #include "screens/menus/counters/UINotEnoughCoins.h"
 #include "screens/menus/home/Home.h"
+#include "screens/level/hud/BossWarning.h"
+#include "screens/level/hud/GameUI.h"
+#include "screens/level/hud/HealthBar.h"
+#include "screens/level/hud/KeyPanel.h"
+#include "screens/level/hud/LevelProgressPanel.h"
+#include "screens/level/hud/LevelQuestPanel.h"
+#include "screens/level/hud/MagnetIcon.h"
+#include "screens/level/hud/TopPanel.h"
+#include "screens/level/prompts/ConfirmAdPanel.h"
+#include "screens/level/prompts/ContinuePanel.h"
+#include "screens/level/prompts/LevelRewindPanel.h"
+#include "screens/level/prompts/PausePanel.h"
+#include "screens/level/result/ResultPanel.h"
+#include "screens/level/result/ResultPanelFail.h"
+#include "screens/level/result/RewardIcon.h"
+#include "screens/level/tutorial/HandMove.h"
+#include "screens/level/tutorial/HandTut.h"
+#include "screens/level/tutorial/HanTutLevel1.h"
+#include "screens/level/tutorial/TutPopUp1.h"
+#include "screens/menus/ShopButtons.h"
 #include "screens/menus/messages/MessagePanel.h"
 #include "screens/menus/messages/MessagePanel2.h"
 #include "screens/menus/messages/NewGamePanel.h"
@@ -38,6 +58,34 @@ void RegisterScreenClasses(Registry& registry) {
 
     // Modes
     registry.Add<FinishEndlessPanel>();
+    // The in-level display
+    registry.Add<BossWarning>();
+    registry.Add<GameUI>();
+    registry.Add<HealthBar>();
+    registry.Add<KeyPanel>();
+    registry.Add<LevelProgressPanel>();
+    registry.Add<LevelQuestPanel>();
+    registry.Add<MagnetIcon>();
+    registry.Add<TopPanel>();
+    registry.Add<ProgressIcon>();
+
+    // Questions over a level
+    registry.Add<ConfirmAdPanel>();
+    registry.Add<ContinuePanel>();
+    registry.Add<LevelRewindPanel>();
+    registry.Add<PausePanel>();
+
+    // A level's end
+    registry.Add<ResultPanel>();
+    registry.Add<ResultPanelFail>();
+    registry.Add<RewardIcon>();
+    registry.Add<ShopButtons>();
+
+    // Tutorial hands
+    registry.Add<HandMove>();
+    registry.Add<HandTut>();
+    registry.Add<HanTutLevel1>();
+    registry.Add<TutPopUp1>();
 
     // Messages
     registry.Add<MessagePanel>();

@@ -19,6 +19,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/reminders/LocalNotificationManager.h"
 #include "services/social/AppTrackingListenner.h"
+#include "screens/level/hud/GameUI.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ Routine Controller::DoCapture2() {
     for (const int level : captureLevels) {
         GameController::Instance->SetUp(level, GameMode::Block);
         co_await Seconds(0.1f);
-        // LATER GameUI: GameUI::Instance->node->SetActive(false);
+        GameUI::Instance->node->SetActive(false);
         co_await RealSeconds(1);
         Device::Get().CaptureScreen(fmt::format("{}/Level{}.png", NameOf(GameMode::Block), level + 1));
         co_await Seconds(0.3f);

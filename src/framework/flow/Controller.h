@@ -24,6 +24,8 @@ public:
 
     static void Describe(Schema<Controller>& schema);
 
+    static const std::string& ModeName(GameMode mode) { return MODE_NAMES[static_cast<size_t>(mode)]; }
+
     /// Leaves the menus for a level, or says that it is still to come.
     void PlayChallenge(int level, GameMode mode);
     void PrepareLevel(int level, GameMode mode);

@@ -22,6 +22,8 @@
 #include "services/ads/MasterAdsController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/social/AppTrackingListenner.h"
+#include "screens/level/hud/GameUI.h"
+#include "screens/level/prompts/LevelRewindPanel.h"
 
 namespace {
 
@@ -52,6 +54,10 @@ void GameController::OnCreate() {
     Instance = this;
     Init();
     Listen(SettingPanel::onChangedListener, &GameController::OnChanged);
+}
+
+int GameController::NextMainLevel() {
+    return std::min(PrefInfo::GetTotalUnlockedLevel(), LevelManager::GetTotalLevel(GameMode::Block));
 }
 
 void GameController::Init() {
@@ -98,6 +104,7 @@ void GameController::SetUpControls(int level) {
 
 bool GameController::PrepareLevel(int level, GameMode mode) {
     Clear();
+    ++attempt;
     isLevelDone = false;
     DropEarnings();
     currentLevel = level;
@@ -110,12 +117,12 @@ bool GameController::PrepareLevel(int level, GameMode mode) {
         return false;
     }
     backdrop->SetActive(true);
-    // LATER GameUI: GameUI::Instance->SetUp(level, mode);
+    GameUI::Instance->SetUp(level, mode);
     return true;
 }
 
 void GameController::Clear() {
-    // LATER GameUI: GameUI::Instance->Deactive();
+    GameUI::Instance->Deactive();
     if (levelManager->selectedLevelMap) levelManager->selectedLevelMap->Deactive();
     backdrop->SetActive(false);
 }
@@ -142,7 +149,7 @@ void GameController::FinishLevel() {
         CoinManager::Instance->AddCoin(std::exchange(currentEarnedCoin, 0));
         // LATER FinishChallengePanel: FinishChallengePanel::Instance->SetUp(currentMode);
     } else {
-        // LATER GameUI: GameUI::Instance->ShowResult(currentLevel, currentEarnedCoin, currentEarnedGem);
+        GameUI::Instance->ShowResult(currentLevel, currentEarnedCoin, currentEarnedGem);
     }
     sound.StopMusic();
 }
@@ -168,7 +175,7 @@ void GameController::GameOver() {
     SoundManager& sound = *SoundManager::Instance;
     sound.StopMusic();
     sound.PlaySFX(sound.soundPrefab->GetLoseClip(), JINGLE_VOLUME);
-    // LATER GameUI: GameUI::Instance->ShowResultFail(currentLevel, currentEarnedCoin);
+    GameUI::Instance->ShowResultFail(currentLevel, currentEarnedCoin);
 }
 
 void GameController::NextLevel() {
@@ -222,7 +229,7 @@ void GameController::GoHome() {
 
 void GameController::ToLevelMenu() {
     Time::SetScale(1);
-    // LATER GameUI: GameUI::Instance->Close();
+    GameUI::Instance->Close();
     Clear();
 }
 
@@ -255,7 +262,7 @@ void GameController::CheckHeart() {
 }
 
 void GameController::ActiveUI() {
-    // LATER GameUI: GameUI::Instance->Active();
+    GameUI::Instance->Active();
 }
 
 void GameController::ZoomInCharacter(Ref<Node> t) {
@@ -274,7 +281,7 @@ Routine GameController::DoRewind() {
     PrefInfo::SetEnergy(3);
     PrefInfo::SetTotalUnlockedLevel(level, GameMode::IQ);
     co_await Seconds(1);
-    // LATER LevelRewindPanel: LevelRewindPanel::Instance->SetUp(currentLevel, level); co_await
-    // LevelRewindPanel::Instance->UntilClosed();
+    LevelRewindPanel::Instance->SetUp(currentLevel, level);
+    co_await LevelRewindPanel::Instance->UntilClosed();
     SetUp(level, currentMode);
 }

@@ -18,6 +18,9 @@ public:
 
     static void Describe(Schema<GameController>& schema);
 
+    /// Where the player stands in the main mode.
+    static int NextMainLevel();
+
     void Init();
     /// Starts or restarts a level. When it cannot be loaded, the player is back on the home screen.
     void SetUp(int level, GameMode mode, bool isFromMenu = false, bool delay = false);
@@ -29,6 +32,7 @@ public:
     // Only the first end of a level counts.
     void FinishLevel();
     void GameOver();
+    void DropEarnings() { currentEarnedCoin = currentEarnedGem = 0; }
 
     void NextLevel();
     void Retry();
@@ -52,6 +56,8 @@ public:
     Ref<LevelManager> levelManager;
     int currentLevel = 0;
     GameMode currentMode = GameMode::Block;
+    /// Counts the starts of a level, which tells one try from the next.
+    int attempt = 0;
     int currentEarnedCoin = 0;
     int currentEarnedGem = 0;
     /// The sword that is lent for this level.
@@ -72,7 +78,6 @@ private:
     /// Gives the level its stars and unlocks the next. True for a first clear.
     bool RecordClear();
     bool IsLastOpenChallengeLevel() const;
-    void DropEarnings() { currentEarnedCoin = currentEarnedGem = 0; }
     void SetUpControls(int level);
     void GoHome();
     Routine DoRatePrompt();

@@ -5,6 +5,7 @@
 #include "framework/pool/Spawner.h"
 #include "framework/progress/HeartManager.h"
 #include "gameplay/hero/PlayerManager.h"
+#include "screens/level/tutorial/HandTut.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void TapLevelMap::SetUp(int /*level*/) {
     isFinished = false;
     Active();
     if (tutObj) tutObj->SetActive(true);
+    HandTut::Instance->Hide();
 }
 
 void TapLevelMap::Clean() {

@@ -46,9 +46,13 @@ void Panel::Active() {
 }
 
 void Panel::Hide() {
+    TakeLeave();
+    PlayClosing();
+}
+
+void Panel::TakeLeave() {
     PlayPopUp(SFX::popUpClose);
     if (BackButtonController::Instance) BackButtonController::Instance->UnRegister(*this);
-    PlayClosing();
 }
 
 void Panel::PlayClosing() {

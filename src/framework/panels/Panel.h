@@ -30,10 +30,14 @@ public:
     /// True until its closing animation has ended.
     bool IsOpen() const { return node->IsActive(); }
     bool IsClosing() const { return isClosing; }
+    /// Open and not closing, so that its buttons still count.
+    bool IsShowing() const { return IsOpen() && !isClosing; }
     /// For a routine that goes on once this panel is gone.
     Routine UntilClosed();
 
 protected:
+    /// `Hide` without the animation: the sound, and off the back key's stack.
+    void TakeLeave();
     /// `Hide` without the sound and without leaving the back key's stack.
     void PlayClosing();
 

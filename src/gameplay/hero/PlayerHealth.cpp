@@ -17,6 +17,7 @@
 #include "gameplay/hero/PlayerManager.h"
 #include "gameplay/hero/SafePointManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "screens/level/hud/GameUI.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void PlayerController::Die(std::string_view ani, Node* obj) {
     PrefInfo::SetHP(currentHp);
     Vibrate(HIT_VIBRATION);
     if (KillsOutright(ani)) currentHp = 0;
-    // LATER GameUI: GameUI::Instance->UpdateHp();
+    GameUI::Instance->UpdateHp();
 
     hurtPS->Play();
     if (currentHp > 0) return Hurt(ani, obj);
@@ -180,7 +181,7 @@ Routine PlayerController::DoRespawn(float delay) {
     rb2d->Halt();
     isDead = false;
     currentHp = maxHp;
-    // LATER GameUI: GameUI::Instance->UpdateHp();
+    GameUI::Instance->UpdateHp();
     Idle();
     if (isSelected) SetActiveIndicator(true);
 }

@@ -17,6 +17,8 @@
 #include "gameplay/level/doors/Door.h"
 #include "gameplay/level/doors/Key.h"
 #include "gameplay/level/doors/Prison.h"
+#include "screens/level/hud/KeyPanel.h"
+#include "framework/effects/FlyEffect.h"
 
 namespace {
 
@@ -160,12 +162,12 @@ void PlayerController::TouchKey(Node& keyNode) {
     if (!key || key->id != id) return;
     collectedKey = id;
     key->OnCollected(*this);
-    // LATER KeyPanel: const auto onArrival = [self = Ref(this)] { if (self) self->SetKey(); };
-    // LATER KeyPanel: FlyEffect::Instance->SetUp(id, *key->node, KeyPanel::Instance->GetTarget(id), onArrival, 1);
+    const auto onArrival = [self = Ref(this)] { if (self) self->SetKey(); };
+    FlyEffect::Instance->SetUp(id, *key->node, KeyPanel::Instance->GetTarget(id), onArrival, 1);
 }
 
 void PlayerController::SetKey() {
-    // LATER KeyPanel: if (collectedKey != NO_KEY) KeyPanel::Instance->SetKey(collectedKey, true);
+    if (collectedKey != NO_KEY) KeyPanel::Instance->SetKey(collectedKey, true);
 }
 
 void PlayerController::EnterDoor(Node& doorNode) {

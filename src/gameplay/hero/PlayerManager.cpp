@@ -10,6 +10,9 @@
 #include "framework/progress/HeartManager.h"
 #include "gameplay/hero/OnScreenKeyHandler.h"
 #include "gameplay/hero/PlayerController.h"
+#include "screens/level/hud/GameUI.h"
+#include "screens/level/hud/MagnetIcon.h"
+#include "screens/level/prompts/ContinuePanel.h"
 
 namespace {
 
@@ -53,9 +56,9 @@ void PlayerManager::OnStart() {
     Select();
     CameraShake::Instance->MoveToPoint(selectedPlayer->GetPos());
     OnScreenKeyHandler::Instance->Clear();
-    // LATER GameUI: GameUI::Instance->SetMagnetIcon(false);
+    GameUI::Instance->SetMagnetIcon(false);
     if (const int seconds = Prefs::GetInt(MAGNET_KEY); seconds > 0) StartMagnet(seconds);
-    // LATER GameUI: GameUI::Instance->InitHP();
+    GameUI::Instance->InitHP();
 }
 
 void PlayerManager::OnStep() {
@@ -109,7 +112,7 @@ void PlayerManager::Switch() {
     ++index;
     Select();
     SoundManager::Instance->PlaySFX(switchSFX);
-    // LATER GameUI: GameUI::Instance->Switch(SelectedIndex());
+    GameUI::Instance->Switch(SelectedIndex());
 }
 
 void PlayerManager::Zoom(bool isZoom) {
@@ -164,8 +167,8 @@ void PlayerManager::EquipMagnet(bool isEquip) {
 void PlayerManager::StartMagnet(int seconds) {
     isMagnetActive = true;
     magnetTime = static_cast<float>(seconds);
-    // LATER GameUI: GameUI::Instance->SetMagnetIcon(true);
-    // LATER GameUI: GameUI::Instance->magnetIcon->Count(seconds);
+    GameUI::Instance->SetMagnetIcon(true);
+    GameUI::Instance->magnetIcon->Count(seconds);
     EquipMagnet(true);
 }
 
@@ -178,7 +181,7 @@ void PlayerManager::RunMagnet() {
     const int seconds = static_cast<int>(magnetTime);
     if (std::exchange(lastTime, seconds) == seconds) return;
     Prefs::SetInt(MAGNET_KEY, seconds);
-    // LATER GameUI: GameUI::Instance->magnetIcon->Count(seconds);
+    GameUI::Instance->magnetIcon->Count(seconds);
 }
 
 // Continuing without hearts
@@ -191,8 +194,7 @@ void PlayerManager::OfferContinue(PlayerController& hero) {
 }
 
 void PlayerManager::AskToContinue() {
-    // LATER ContinuePanel: ContinuePanel::Instance->SetUp([self = Ref(this)](bool yes) { if (self)
-    // self->OnContinueAnswer(yes); });
+    ContinuePanel::Instance->SetUp([self = Ref(this)](bool yes) { if (self) self->OnContinueAnswer(yes); });
 }
 
 /// After a no the fallen stay listed, so that a later death does not ask again.

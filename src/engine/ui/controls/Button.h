@@ -22,6 +22,12 @@ public:
     void Press();
     void Release(bool isClick);
 
+    /// Sets `interactable`, and fades the button while it is not.
+    void SetUsable(bool value) {
+        interactable = value;
+        node->opacity = value ? 1 : 0.55f;
+    }
+
     /// One that is not still keeps taps from what lies under it.
     bool interactable = true;
 

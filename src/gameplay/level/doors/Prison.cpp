@@ -10,6 +10,7 @@
 #include "framework/progress/PrefInfo.h"
 #include "gameplay/hero/PlayerManager.h"
 #include "gameplay/level/doors/Gate.h"
+#include "screens/level/hud/KeyPanel.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ void Prison::OnKey(int index) {
     --requireKey;
     temp.at(index) = index;
     SoundManager::Instance->PlaySFX(flySFX);
-    // LATER KeyPanel: KeyPanel::Instance->SetKey(index, false); and fly from KeyPanel::Instance->GetTarget(index)
+    KeyPanel::Instance->SetKey(index, false);
     const auto onArrival = [prison = Ref(this), index] {
         if (prison) index == 0 ? prison->ActiveKey() : prison->ActiveKey2();
     };
-    FlyEffect::Instance->SetUp(index, *node, *keys[index], onArrival, 1);
+    FlyEffect::Instance->SetUp(index, KeyPanel::Instance->GetTarget(index), *keys[index], onArrival, 1);
 }
 
 void Prison::TurnLock(int lock) {

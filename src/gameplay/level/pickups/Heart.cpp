@@ -4,6 +4,7 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/effects/FlyEffect.h"
 #include "framework/progress/HeartManager.h"
+#include "screens/level/hud/GameUI.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ void Heart::Describe(Schema<Heart>& schema) {
 void Heart::Grant() {
     SoundManager::Instance->PlaySFX(collectSFX);
     const auto onArrival = [sfx = RandomClip(sfxs)] { AddHeart(sfx); };
-    // LATER GameUI: fly to *GameUI::Instance->heartIconTransform
-    FlyEffect::Instance->SetUp(FlyEffect::HEARTS, *node, *node, onArrival, HEARTS_GIVEN);
+    FlyEffect::Instance->SetUp(FlyEffect::HEARTS, *node, *GameUI::Instance->heartIconTransform, onArrival, HEARTS_GIVEN);
 }
 
 void Heart::AddHeart(AudioClip sfx) {

@@ -17,6 +17,7 @@ public:
     void OnUpdate(int current);
 
 private:
+    void OnLoad() override;
     void OnStart() override;
 
     /// `firstLost` is the picture for the first pip that is gone.
@@ -24,6 +25,7 @@ private:
     Routine DoSettle();
 
     Ref<Label> totalHeartText;
+    Ref<Node> pipRow;
     std::vector<Ref<Image>> hpObjs;
     Sprite redSprite;
     Sprite yellowSprite;

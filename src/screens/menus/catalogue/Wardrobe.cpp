@@ -6,6 +6,7 @@
 #include "framework/progress/PrefInfo.h"
 #include "screens/menus/catalogue/HeroSwordHandler.h"
 #include "screens/menus/home/Home.h"
+#include "screens/level/result/ResultPanel.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void Wardrobe::StartTrial(int skin) {
 
 void Wardrobe::RefreshHeroes() {
     Home::Instance->SetSkin();
-    // LATER ResultPanel: if (ResultPanel::Instance->IsOpen()) ResultPanel::Instance->UpdateHero();
+    if (ResultPanel::Instance->IsOpen()) ResultPanel::Instance->UpdateHero();
     // LATER PlayerManager: if (PlayerManager::Instance) PlayerManager::Instance->UpdateSkin();
 }
 

@@ -17,6 +17,7 @@
 #include "framework/progress/HeartManager.h"
 #include "screens/menus/home/Home.h"
 #include "screens/menus/settings/LanguagePanel.h"
+#include "screens/level/hud/GameUI.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void SettingPanel::ToHome() {
 
 void SettingPanel::Retry() {
     Close();
-    GameController::Instance->Retry();
+    GameUI::Instance->Retry();
 }
 
 void SettingPanel::ApplyLevel() {

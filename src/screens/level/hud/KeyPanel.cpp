@@ -1,0 +1,16 @@
+#include "screens/level/hud/KeyPanel.h"
+
+#include "engine/content/Schema.h"
+
+void KeyPanel::Describe(Schema<KeyPanel>& schema) {
+    schema.Required("keys", &KeyPanel::keys);
+}
+
+void KeyPanel::OnLoad() {
+    Require(keys.size() == SLOTS, "there must be a slot for every key id");
+}
+
+void KeyPanel::SetUp() {
+    for (Node* key : keys) key->SetActive(false);
+    SetActive(true);
+}

@@ -1,0 +1,49 @@
+#include "gameplay/level/beams/CrystalReceiver.h"
+
+#include "engine/content/Schema.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/particles/ParticleSystem.h"
+#include "framework/audio/SoundManager.h"
+
+namespace {
+
+constexpr float SOUND_REST = 0.1f;
+constexpr float FADE_MARGIN = 0.01f;
+
+}  // namespace
+
+void CrystalReceiver::Describe(Schema<CrystalReceiver>& schema) {
+    schema.Field("type", &CrystalReceiver::type)
+        .Required("lightSR", &CrystalReceiver::lightSR)
+        .Required("ps", &CrystalReceiver::ps)
+        .Field("pressSFX", &CrystalReceiver::pressSFX)
+        .Field("releaseSFX", &CrystalReceiver::releaseSFX);
+}
+
+void CrystalReceiver::OnStart() {
+    triggerListenners = TriggerableObject::WiredTo(*node, type);
+}
+
+void CrystalReceiver::SetTriggered(bool value) {
+    if (isTriggered == value || !node->IsLive()) return;
+    isTriggered = value;
+    for (const Ref<TriggerableObject>& target : triggerListenners) {
+        if (target) value ? target->OnActivated(*node) : target->OnReleased(*node);
+    }
+
+    value ? ps->Play() : ps->Stop();
+    StopAllRoutines();
+    Start(DoFadeLight(value ? 1 : 0));
+
+    if (Time::Now() - lastTime <= SOUND_REST) return;
+    lastTime = Time::Now();
+    SoundManager::Instance->PlaySFX(value ? pressSFX : releaseSFX);
+}
+
+Routine CrystalReceiver::DoFadeLight(float to) {
+    float& alpha = lightSR->color.a;
+    for (alpha = 1 - to; std::abs(to - alpha) > FADE_MARGIN; alpha = MoveTowards(alpha, to, Time::Delta())) {
+        co_await NextFrame();
+    }
+    alpha = to;
+}

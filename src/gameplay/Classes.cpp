@@ -9,9 +9,31 @@
 #include "gameplay/hero/PlayerManager.h"
 #include "gameplay/hero/SafePointManager.h"
 #include "gameplay/hero/VisibleCheck.h"
+#include "gameplay/level/beams/Crystal.h"
+#include "gameplay/level/beams/CrystalReceiver.h"
+#include "gameplay/level/beams/FrostLaser.h"
+#include "gameplay/level/beams/MirrorControlBar.h"
+#include "gameplay/level/beams/RotateMirror.h"
+#include "gameplay/level/beams/Water.h"
 #include "gameplay/level/doors/Door.h"
 #include "gameplay/level/doors/Key.h"
 #include "gameplay/level/doors/Prison.h"
+#include "gameplay/level/hazards/Arrow.h"
+#include "gameplay/level/hazards/ArrowTrap.h"
+#include "gameplay/level/hazards/CeilingSpikeTrap.h"
+#include "gameplay/level/hazards/ElectricBall.h"
+#include "gameplay/level/hazards/ElectricTrapBall.h"
+#include "gameplay/level/hazards/FireSmallSpin.h"
+#include "gameplay/level/hazards/FireSpin.h"
+#include "gameplay/level/hazards/FlameThrower.h"
+#include "gameplay/level/hazards/Saw.h"
+#include "gameplay/level/hazards/SpikeRock.h"
+#include "gameplay/level/hazards/SpikeSingle.h"
+#include "gameplay/level/hazards/SpikeTrap.h"
+#include "gameplay/level/hazards/rocks/RockCollector.h"
+#include "gameplay/level/hazards/rocks/RockCube.h"
+#include "gameplay/level/hazards/rocks/RockPiece.h"
+#include "gameplay/level/hazards/rocks/RockSpawner.h"
 #include "gameplay/level/pickups/Coin.h"
 #include "gameplay/level/pickups/GiftBox.h"
 #include "gameplay/level/pickups/Heart.h"
@@ -38,7 +60,13 @@
 #include "gameplay/level/terrain/Grass.h"
 #include "gameplay/level/terrain/Ground.h"
 #include "gameplay/level/terrain/HiddenLayer.h"
+#include "gameplay/level/terrain/PathLook.h"
 #include "gameplay/level/terrain/WayPoint.h"
+#include "gameplay/level/travel/Rope.h"
+#include "gameplay/level/travel/TeleportPortal.h"
+#include "gameplay/level/travel/VisibleCheck2.h"
+#include "gameplay/level/travel/Zipline.h"
+#include "gameplay/level/travel/ZiplineHook.h"
 
 void RegisterGameplayClasses(Registry& registry) {
     // The hero
@@ -56,6 +84,41 @@ void RegisterGameplayClasses(Registry& registry) {
     registry.Add<Key>();
     registry.Add<Prison>();
 
+    // Ropes, ziplines and portals
+    registry.Add<Rope>();
+    registry.Add<TeleportPortal>();
+    registry.Add<VisibleCheck2>();
+    registry.Add<Zipline>();
+    registry.Add<ZiplineHook>();
+
+    // Hazards
+    registry.Add<Arrow>();
+    registry.Add<ArrowTrap>();
+    registry.Add<CeilingSpikeTrap>();
+    registry.Add<ElectricBall>();
+    registry.Add<ElectricTrapBall>();
+    registry.Add<FireSmallSpin>();
+    registry.Add<FireSpin>();
+    registry.Add<FlameThrower>();
+    registry.Add<Saw>();
+    registry.Add<SpikeRock>();
+    registry.Add<SpikeSingle>();
+    registry.Add<SpikeTrap>();
+
+    // Rocks
+    registry.Add<RockCollector>();
+    registry.Add<RockCube>();
+    registry.Add<RockPiece>();
+    registry.Add<RockSpawner>();
+
+    // Beams
+    registry.Add<Crystal>();
+    registry.Add<CrystalReceiver>();
+    registry.Add<FrostLaser>();
+    registry.Add<MirrorControlBar>();
+    registry.Add<RotateMirror>();
+    registry.Add<Water>();
+
     // Pickups
     registry.Add<Coin>();
     registry.Add<GiftBox>();
@@ -70,6 +133,7 @@ void RegisterGameplayClasses(Registry& registry) {
     registry.Add<Grass>();
     registry.Add<Ground>();
     registry.Add<HiddenLayer>();
+    registry.Add<PathLook>();
     registry.Add<WayPoint>();
 
     // Switches

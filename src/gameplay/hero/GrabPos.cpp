@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "gameplay/hero/PlayerController.h"
+#include "gameplay/level/travel/ZiplineHook.h"
 
 void GrabPos::OnLoad() {
     pc = node->GetInParents<PlayerController>();
@@ -11,5 +12,5 @@ void GrabPos::OnLoad() {
 void GrabPos::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Grab") || !other.AttachedBody() || pc->isDead || pc->IsHanging()) return;
     pc->Grab(*other.AttachedBody());
-    // LATER ZiplineHook: if (auto* h = other.node->Get<ZiplineHook>(); h && pc->IsHanging()) h->ActiveZipline();
+    if (auto* grip = other.node->Get<ZiplineHook>(); grip && pc->IsHanging()) grip->ActiveZipline();
 }

@@ -16,8 +16,9 @@
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
 #include "gameplay/hero/SafePointManager.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "gameplay/level/beams/Water.h"
 #include "screens/level/hud/GameUI.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ void PlayerController::StayInHazard(Collider& hazard) {
         Play(spikedSFX);
         return Die("die", nullptr);
     }
-    // LATER Water: const int type = hazard.node->GetInParents<Water>()->type;  (in place of the next line)
-    const int type = -1;
+    const Water* water = hazard.node->GetInParents<Water>();
+    const int type = water ? water->type : -1;
     if (type == id && type != -1) return;
     LogDeath(*hazard.node);
     Die(type == -1 ? "die_black" : "die" + std::to_string(type), nullptr);

@@ -13,7 +13,7 @@ void MirrorControlBar::Describe(Schema<MirrorControlBar>& schema) {
 
 void MirrorControlBar::OnLoad() {
     if (mirror) rotateMirror = mirror->GetInChildren<RotateMirror>();
-    Require(rotateMirror != nullptr, "the slider has no mirror to turn");
+    Require(rotateMirror != nullptr, R"(it needs "mirror", a mirror to turn)");
     Require(left->Position().x < right->Position().x, "the track's left end must be left of its right end");
 }
 

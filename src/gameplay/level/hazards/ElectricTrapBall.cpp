@@ -19,7 +19,7 @@ void ElectricTrapBall::Describe(Schema<ElectricTrapBall>& schema) {
 
 void ElectricTrapBall::OnLoad() {
     const int count = wayPoint->node->ChildCount();
-    Require(count >= 2, "the path needs at least 2 points");
+    Require(count >= 2, "its path needs two points");
     Require(std::abs(vel) == 1 && std::min(step, step + vel) >= 0 && std::max(step, step + vel) < count,
             "step and vel must lead from one point of the path to the next");
 }

@@ -25,7 +25,7 @@ void Saw::Describe(Schema<Saw>& schema) {
 }
 
 void Saw::OnLoad() {
-    Require(wps.size() >= 2, "the path needs at least 2 points");
+    Require(wps.size() >= 2, "its path needs two points");
 }
 
 void Saw::OnCreate() {

@@ -6,15 +6,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "framework/audio/SoundManager.h"
-#include "framework/audio/Vibrate.h"
-#include "framework/camera/CameraShake.h"
 #include "framework/effects/EffectManager.h"
+#include "framework/effects/Thud.h"
 #include "gameplay/level/pickups/Coin.h"
 
 namespace {
 
 constexpr float SCRAPING_SPEED = 0.5f;
-constexpr float HARD_LANDING = 60;
 constexpr CoinToss SPILL{.sideways = 2, .leastUp = 4, .mostUp = 5};
 
 }  // namespace
@@ -38,11 +36,9 @@ void SuplyBox::OnFrame() {
 }
 
 void SuplyBox::OnCollisionEnter(const Collision& collision) {
-    if (!collision.other.HasTag("Ground") || collision.impulse < HARD_LANDING) return;
+    if (!collision.other.HasTag("Ground") || collision.impulse < THUD_IMPULSE) return;
     SoundManager::Instance->PlaySFX(rockSfx, 0.5f);
-    EffectManager::Instance->Get(EffectType::GroundDust).Active(collision.point);
-    CameraShake::Instance->Shake(0.1f, 0.1f);
-    Vibrate(20);
+    Thud(collision.point);
 }
 
 void SuplyBox::Break() {

@@ -22,7 +22,7 @@ void ChapterLook::OnLoad() {
     for (const std::string& skin : skins) node->Get<Rig>()->RequireSkins({skin});
 }
 
-void ChapterLook::OnCreate() {
+void ChapterLook::OnEnable() {
     if (!sprites.empty()) node->Get<SpriteRenderer>()->sprite = ForCurrentChapter(sprites);
     if (!skins.empty()) node->Get<Rig>()->SetSkin(ForCurrentChapter(skins));
     if (!styles.empty()) ApplyChapterStyle(*node, styles);

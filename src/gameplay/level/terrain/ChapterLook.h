@@ -15,7 +15,7 @@ public:
 
 private:
     void OnLoad() override;
-    void OnCreate() override;
+    void OnEnable() override;
 
     /// For its `SpriteRenderer`.
     std::vector<Sprite> sprites;

@@ -40,9 +40,9 @@ void Rope::Describe(Schema<Rope>& schema) {
 void Rope::OnLoad() {
     if (!markers.empty()) nodes.clear();
     for (const Ref<Node>& marker : markers) nodes.push_back(marker->LocalPosition());
-    Require(nodes.size() >= 2, "the path needs at least 2 points");
+    Require(nodes.size() >= 2, "its path needs two points");
     Require(Pitch() > 0 && weight > 0, "the segments need a length and a weight");
-    Require(SegmentsFor(Distance(nodes[0], nodes[1])) > 0, "the path begins with a stretch too short for a segment");
+    Require(SegmentsFor(Distance(nodes[0], nodes[1])) > 0, "its path begins with a stretch too short for a segment");
 }
 
 // Building

@@ -38,7 +38,7 @@ void TeleportPortal::Receive(Node& obj) {
 }
 
 void TeleportPortal::OnLoad() {
-    Require(other && other != this, "the portal has no partner");
+    Require(other && other != this, R"(it needs "other", a second portal)");
 }
 
 void TeleportPortal::OnCreate() {

@@ -38,7 +38,7 @@ void Zipline::SpeedUp() {
 }
 
 void Zipline::OnLoad() {
-    Require(wps.size() >= 2, "the cable needs at least 2 points");
+    Require(wps.size() >= 2, "its path needs two points");
 }
 
 void Zipline::OnCreate() {

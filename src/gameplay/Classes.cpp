@@ -1,6 +1,29 @@
 #include "gameplay/Classes.h"
 
 #include "engine/content/Registry.h"
+#include "gameplay/enemies/EnemyHealthBar.h"
+#include "gameplay/enemies/Monster.h"
+#include "gameplay/enemies/attackers/Monster10_Bomber.h"
+#include "gameplay/enemies/attackers/Monster11_Spike.h"
+#include "gameplay/enemies/attackers/Monster13_Fire.h"
+#include "gameplay/enemies/attackers/Monster22_Arrow.h"
+#include "gameplay/enemies/attackers/Monster9_Sword.h"
+#include "gameplay/enemies/flyers/Monster15_VangBay.h"
+#include "gameplay/enemies/flyers/Monster4.h"
+#include "gameplay/enemies/flyers/Monster5.h"
+#include "gameplay/enemies/lurkers/Monster11_Fish.h"
+#include "gameplay/enemies/lurkers/Monster18_Fish.h"
+#include "gameplay/enemies/lurkers/Monster2.h"
+#include "gameplay/enemies/lurkers/Spider.h"
+#include "gameplay/enemies/projectiles/Bomb.h"
+#include "gameplay/enemies/projectiles/Fireball.h"
+#include "gameplay/enemies/projectiles/Spike.h"
+#include "gameplay/enemies/walkers/Monster1.h"
+#include "gameplay/enemies/walkers/Monster16_Vang.h"
+#include "gameplay/enemies/walkers/Monster20_SmallBug.h"
+#include "gameplay/enemies/walkers/Monster21_SmallBugEgg.h"
+#include "gameplay/enemies/walkers/Monster23_Khien.h"
+#include "gameplay/enemies/walkers/Monster6_Frog.h"
 #include "gameplay/hero/CheckPoint.h"
 #include "gameplay/hero/GrabPos.h"
 #include "gameplay/hero/NoticeInteractObject.h"
@@ -78,6 +101,33 @@ void RegisterGameplayClasses(Registry& registry) {
     registry.Add<PlayerManager>();
     registry.Add<SafePointManager>();
     registry.Add<VisibleCheck>();
+
+    // Monsters
+    registry.Add<EnemyHealthBar>();
+    registry.Add<Monster>();
+    registry.Add<Monster1>();
+    registry.Add<Monster2>();
+    registry.Add<Monster4>();
+    registry.Add<Monster5>();
+    registry.Add<Monster6_Frog>();
+    registry.Add<Monster9_Sword>();
+    registry.Add<Monster10_Bomber>();
+    registry.Add<Monster11_Fish>();
+    registry.Add<Monster11_Spike>();
+    registry.Add<Monster13_Fire>();
+    registry.Add<Monster15_VangBay>();
+    registry.Add<Monster16_Vang>();
+    registry.Add<Monster18_Fish>();
+    registry.Add<Monster20_SmallBug>();
+    registry.Add<Monster21_SmallBugEgg>();
+    registry.Add<Monster22_Arrow>();
+    registry.Add<Monster23_Khien>();
+    registry.Add<Spider>();
+
+    // Projectiles
+    registry.Add<Bomb>();
+    registry.Add<Fireball>();
+    registry.Add<Spike>();
 
     // Doors
     registry.Add<Door>();

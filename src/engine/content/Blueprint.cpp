@@ -28,6 +28,10 @@ private:
 
 void Apply(Blueprint& node, std::string_view key, const Value& value);
 
+bool IsKindOf(const ClassInfo& info, const ClassInfo& base) {
+    return base.includes(*info.make());
+}
+
 Value& FieldsOf(Blueprint& node, std::string_view key, const Value& at, const ClassInfo*& info) {
     const std::string_view className = key.substr(0, key.find('#'));
     info = Assets::Get().Classes().Find(className);
@@ -35,6 +39,15 @@ Value& FieldsOf(Blueprint& node, std::string_view key, const Value& at, const Cl
 
     auto plan =
         std::ranges::find(node.components, key, [](const auto& other) { return std::string_view(other.fields.key); });
+    if (plan == node.components.end() && key == className) {
+        plan = std::ranges::find_if(node.components, [&](const auto& other) {
+            return other.info != info && (IsKindOf(*other.info, *info) || IsKindOf(*info, *other.info));
+        });
+        if (plan != node.components.end() && IsKindOf(*info, *plan->info)) {
+            plan->info = info;
+            plan->fields.key = key;
+        }
+    }
     if (plan == node.components.end()) {
         plan = node.components.insert(plan, {info, Value::Empty(Value::Kind::Map, {})});
         plan->fields.key = key;

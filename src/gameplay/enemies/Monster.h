@@ -48,6 +48,7 @@ public:
     bool isDead = false;
 
 protected:
+    friend class Aim;
     friend class Chase;
 
     // The rig's tracks.
@@ -100,6 +101,8 @@ protected:
     void Reverse();
     /// One frame of standing, walking or setting off. A waypoint is reached within `margin` of its x.
     void Patrol(float margin, bool mindsGaps = true);
+    /// Both probes, for one that stays in place.
+    void ProbeInPlace();
     void NextWaypoint();
     void Jitter(float reach = JITTER);
 
@@ -149,8 +152,11 @@ protected:
     /// Nothing unless it carries one.
     void DropKey(Vec2 offset = KEY_OFFSET);
     void ShedCoins(int count = 2) const;
+    static void PlayCoinSound();
     /// Counts the kill, and has the body removed after a while.
     void CountKill(float removalDelay = REMOVAL_DELAY);
+    /// Lets the tutorial go on, if it waits for a kill.
+    static void TellTutorial();
     /// Whole and alive again.
     void Revive();
 
@@ -165,7 +171,9 @@ protected:
     // For a kind's `OnLoad`.
     void RequirePushProbe() const;
     void RequireGroundProbe() const;
+    void RequireKillPoint() const;
     void RequireFallingDeath() const;
+    void RequireNoKey() const;
 
     /// Hands a node of its own to its parent, where it stays put in the world.
     void SetFree(Node& part) const;
@@ -222,13 +230,20 @@ private:
     void KeepBarUnmirrored();
     bool HasArrived(float margin) const;
     void SetOff(bool mindsGaps);
+    void Skid();
+    void SetLayer(int layer);
     Routine DoFall(bool mayHoldMoreCoins);
 
     Ref<EnemyHealthBar> enemyHealthBar;
     Subscription soundSwitch;
-    /// Where the rig rests, and its place in the drawing order while it lives.
+    /// Where the rig rests.
     Vec2 defaultPos;
-    int livingOrder = 0;
+    /// What a death changes, as it was before.
+    struct {
+        int order = 0;
+        float gravityScale = 1;
+        bool freezeY = false;
+    } living;
     float shakeTimer = 0;
     bool isShaking = false;
 };

@@ -9,7 +9,11 @@
 #include "framework/audio/SoundPrefab.h"
 #include "framework/camera/CameraShake.h"
 #include "framework/effects/EffectManager.h"
-#include "gameplay/enemies/Monster.h"
+#include "gameplay/enemies/flyers/Monster15_VangBay.h"
+#include "gameplay/enemies/projectiles/Bomb.h"
+#include "gameplay/enemies/projectiles/Spike.h"
+#include "gameplay/enemies/walkers/Monster16_Vang.h"
+#include "gameplay/enemies/walkers/Monster23_Khien.h"
 #include "gameplay/hero/OnScreenKeyHandler.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/level/pickups/SuplyBox.h"
@@ -32,8 +36,8 @@ constexpr float UPGRADE_ZOOM = 1;
 constexpr float UPGRADE_POSE_TIME = 2;
 constexpr float UPGRADE_SHOW_TIME = 3;
 
-bool IsGolden([[maybe_unused]] const Monster& monster) {
-    return false;  // LATER Monster16_Vang: dynamic_cast to const Monster16_Vang* or const Monster15_VangBay*
+bool IsGolden(const Monster& monster) {
+    return dynamic_cast<const Monster16_Vang*>(&monster) || dynamic_cast<const Monster15_VangBay*>(&monster);
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ void PlayerController::CheckAttack(std::string_view type) {
     const Monster* struckDragon = nullptr;
     for (Collider* collider : colliders) {
         if (collider->HasTag("Blocker")) return HitShield(*collider);
-        Monster* monster = nullptr;  // LATER Monster: collider->node->GetInParents<Monster>();
+        Monster* monster = collider->node->GetInParents<Monster>();
         if (monster && !monster->isDead && !monster->IsInvincible() && monster != struckDragon) {
             // LATER Boss3: if (!struckDragon) struckDragon = dynamic_cast<Boss3*>(monster);
             HitMonster(*monster, type == "Attack_up");
@@ -102,10 +106,10 @@ void PlayerController::CheckAttack(std::string_view type) {
     }
 }
 
-void PlayerController::HitShield([[maybe_unused]] const Collider& shield) {
+void PlayerController::HitShield(const Collider& shield) {
     CameraShake::Instance->Shake(0.1f, 0.2f);
     Play(blockSFX);
-    // LATER Monster23_Khien: if (auto* bearer = shield.node->GetInParents<Monster23_Khien>()) bearer->Block();
+    if (auto* bearer = shield.node->GetInParents<Monster23_Khien>()) bearer->Block();
 }
 
 void PlayerController::HitMonster(Monster& monster, bool isUpSwing) {
@@ -131,8 +135,8 @@ void PlayerController::HitObject(Collider& collider) {
     // LATER Axe: if (auto* axe = target.Get<Axe>()) axe->Bounce(), then
     // LATER Axe: AddForce({-10 * SideOf(target.Position()), 2}) and Play(criticalHitSFX);
 
-    // LATER Bomb: if (auto* bomb = target.Get<Bomb>()) KnockAway(*bomb->rb2d);
-    // LATER Spike: if (auto* spike = target.Get<Spike>()) KnockAway(*spike->rb2d);
+    if (auto* bomb = target.Get<Bomb>()) KnockAway(*bomb->rb2d);
+    if (auto* spike = target.Get<Spike>()) KnockAway(*spike->rb2d);
 
     if (auto* wall = collider.HasTag("BreakableWall") ? target.GetInParents<BreakableWall>() : nullptr) {
         wall->Break();

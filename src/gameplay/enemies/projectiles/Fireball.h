@@ -39,4 +39,5 @@ private:
 
     float breakTimer = 2;
     bool isExplode = false;
+    bool hasLeftOwner = false;
 };

@@ -83,6 +83,16 @@ TEST_F(PickupsTest, AHeartStaysUntilItsAdIsEarned) {
     EXPECT_THAT(Events(), IsSupersetOf({"REWARDAD_HEARTCOLLECT", "HEARTCOLLECT_002"}));
 }
 
+TEST_F(PickupsTest, AMagnetAsksBeforeItsAd) {
+    Enter();
+    game.Wait(3);
+    const Node& magnet = Place("pickups/magnet", Hero().GetPos().x, 1);
+    Play("tap ConfirmAdPanel.WatchAd\nad finish\nwait 1");
+    EXPECT_FALSE(magnet.IsActive());
+    EXPECT_GT(Prefs::GetInt("MagnetTime"), 80);
+    EXPECT_EQ(Prefs::GetInt("FreeMagnetCollect"), 0);
+}
+
 TEST_F(PickupsTest, TheSwordSpillsACratesCoinsOnce) {
     Enter();
     SuplyBox& crate = *Place("pickups/supply_crate", -4.8f, 0.5f).Get<SuplyBox>();

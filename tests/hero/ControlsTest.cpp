@@ -37,8 +37,10 @@ TEST_F(ControlsTest, TheTutorialTeachesOneButtonAtATime) {
 
     game.Press(Attack);
     EXPECT_THAT(Shown(), UnorderedElementsAre("Attack", "AttackLesson"));
-    Controls().monsterDieTut = false;
-    game.RunFrames(1);
+    Spawn("{template: monsters/goblin, position: [-0.3, -4.5], hp: 10}");
+    game.Wait(0.3f);
+    game.Press(Attack);
+    game.Wait(1.5f);
     EXPECT_THAT(Shown(), UnorderedElementsAre("TouchFilter", "Attack", "Right", "KeyLesson"));
 
     game.Hold(Right);

@@ -6,7 +6,9 @@
 namespace {
 
 using enum PlayerInput;
+using testing::AllOf;
 using testing::Contains;
+using testing::Not;
 
 class HealthTest : public HeroTest {
 protected:
@@ -74,6 +76,50 @@ TEST_F(HealthTest, ACheckpointBelongsToTheHeroWhoLitIt) {
     Hero().Die("die_black", nullptr);
     AwaitRespawn();
     EXPECT_NEAR(Hero().GetPos().x, START, 0.01f);
+}
+
+TEST_F(HealthTest, EachLiquidSparesOnlyItsOwnHero) {
+    struct Bath {
+        const char* liquid;
+        std::array<int, 2> hpById;
+    };
+    Enter("yard_for_two");
+    for (const Bath& bath : {Bath{"lava", {5, 0}}, Bath{"water", {3, 5}}, Bath{"poison", {0, 0}}}) {
+        PrefInfo::SetHP(5);
+        GameController::Instance->SetUp(2, GameMode::Block);
+        Spawn(fmt::format("{{template: level/{}, position: [-4.5, -4], size: [6, 1]}}", bath.liquid));
+        game.Wait(0.8f);
+        for (const PlayerController* hero : PlayerManager::Instance->players)
+            EXPECT_EQ(hero->currentHp, bath.hpById.at(hero->id)) << bath.liquid;
+    }
+}
+
+TEST_F(HealthTest, OneAnswerBringsBackBothHeroes) {
+    PrefInfo::SetHeart(0);
+    Enter("yard_for_two");
+    const auto& heroes = PlayerManager::Instance->players;
+    for (PlayerController* hero : heroes) {
+        hero->Die("die_black", nullptr);
+        game.Wait(0.7f);
+    }
+    game.Tap("ContinuePanel.Continue");
+    game.FinishAd();
+    game.Await("both to be back", [&] { return !heroes[0]->isDead && !heroes[1]->isDead; });
+    EXPECT_EQ(Hearts(), 1);
+    EXPECT_THAT(game.Panels(), Not(Contains("ContinuePanel")));
+    RunRightTo(0);
+}
+
+TEST_F(HealthTest, NobodyAsksAgainOnceThePlayerHasGivenUp) {
+    PrefInfo::SetHeart(0);
+    Enter("yard_for_two");
+    Hero().Die("die_black", nullptr);
+    game.Tap("ContinuePanel.ToHome");
+    game.Wait(1);
+    PlayerManager::Instance->players[1]->Die("die_black", nullptr);
+    game.Wait(3);
+    EXPECT_TRUE(Hero().isDead);
+    EXPECT_THAT(game.Panels(), AllOf(Contains("ResultPanelFail"), Not(Contains("ContinuePanel"))));
 }
 
 TEST_F(HealthTest, AHeroWhoHasWonCannotBeHurt) {

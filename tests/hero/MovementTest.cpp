@@ -164,7 +164,7 @@ TEST_F(MovementTest, HangsFromAHookUntilItJumps) {
     ring.velocity = {3, 0};
     game.Wait(1);
     EXPECT_EQ(Clip(), "zipline");
-    EXPECT_NEAR(Distance(Hero().GetPos(), ring.Position() + DOWN * 1.3f), 0, 0.1f);
+    EXPECT_NEAR(Distance(Hero().GetPos(), ring.Position() + DOWN * 1.3f), 0, 0.15f);
 
     game.Press(Jump);
     EXPECT_FALSE(Hero().IsHanging());

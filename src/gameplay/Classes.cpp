@@ -72,6 +72,7 @@
 #include "gameplay/level/platforms/SpringPad.h"
 #include "gameplay/level/stations/Sword.h"
 #include "gameplay/level/stations/TreasureChest.h"
+#include "gameplay/level/stations/UpgradeStation.h"
 #include "gameplay/level/switches/ColorMark.h"
 #include "gameplay/level/switches/Lever.h"
 #include "gameplay/level/switches/LeverButton.h"
@@ -207,7 +208,7 @@ void RegisterGameplayClasses(Registry& registry) {
     registry.Add<SpringPad>();
 
     // Stations
+    registry.Add<UpgradeStation>();
     registry.Add<Sword>();
     registry.Add<TreasureChest>();
-    // LATER GameUI: registry.Add<UpgradeStation>();
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Text.h"
 #include "joiner/Changes.h"
 #include "joiner/MapWriter.h"
 
@@ -40,14 +41,54 @@ void Apply(const Value& change, std::span<Room> rooms) {
         change.Fail(fmt::format("no object \"{}\"", change.key));
 }
 
-}  // namespace
-
-Campaign::Campaign(fs::path assets) : assets(std::move(assets)) {
-    CopyDrawnLevels();
-    JoinListedLevels();
+const std::vector<Value>& RoomsIn(const Value& row) {
+    return (row.IsMap() ? row.At("rooms") : row).Items();
 }
 
-void Campaign::WriteTo(const fs::path& folder) const {
+const std::string& NameOfRoom(const Value& item) {
+    if (item.IsMap() && item.items.size() != 1) item.Fail("expected one room with its changes");
+    return item.IsMap() ? item.items.front().key : item.Text();
+}
+
+}  // namespace
+
+fs::path Campaign::Level::File() const {
+    return fmt::format("{}/Level {}.tmx", mode, number);
+}
+
+Campaign::Campaign(fs::path folder) : assets(std::move(folder)) {
+    for (const fs::path& file : MapsIn(assets / "levels")) {
+        const std::string name = file.stem();
+        const Level level{file.parent_path(), ParseInt(name.substr(name.find(' ') + 1)).value_or(0)};
+        if (level.File() != file) throw ContentError({}, file.string() + " is not named \"<Mode>/Level <N>.tmx\"");
+        rows[level] = {};
+    }
+    const Value campaign = Value::LoadYaml(assets / "levels/campaign.yaml");
+    parts = Reader{campaign.At("templates")}.As<LevelParts>();
+    for (const Value& mode : campaign.At("levels").Entries()) {
+        for (const Value& row : mode.Entries()) {
+            const Level level{mode.key, Reader{Value::OfText(row.key, row.where)}.As<int>()};
+            if (RoomsIn(row).empty()) row.Fail("a level needs a room");
+            if (!rows.emplace(level, row).second)
+                row.Fail(fmt::format("\"{}\" is already drawn whole", level.File().string()));
+        }
+    }
+}
+
+std::vector<Campaign::Level> Campaign::Levels() const {
+    const auto levels = rows | std::views::keys;
+    return {levels.begin(), levels.end()};
+}
+
+std::vector<std::string> Campaign::RoomsOf(const Level& level) const {
+    std::vector<std::string> names;
+    for (const Value& item : RoomsIn(rows.at(level))) names.push_back(NameOfRoom(item));
+    return names;
+}
+
+void Campaign::WriteTo(const fs::path& folder) {
+    std::map<fs::path, std::string> files;
+    for (const Level& level : Levels()) files[level.File()] = MapOf(level);
     for (const fs::path& old : MapsIn(folder)) {
         if (!files.contains(old)) fs::remove(folder / old);
     }
@@ -56,32 +97,16 @@ void Campaign::WriteTo(const fs::path& folder) const {
     }
 }
 
-void Campaign::CopyDrawnLevels() {
-    for (const fs::path& file : MapsIn(assets / "levels")) files[file] = TextOf(assets / "levels" / file);
+std::string Campaign::MapOf(const Level& level) {
+    const auto row = rows.find(level);
+    if (row == rows.end()) throw ContentError({}, "there is no " + level.File().string());
+    return row->second.IsNull() ? TextOf(assets / "levels" / level.File()) : MapOf(row->second);
 }
 
-void Campaign::JoinListedLevels() {
-    const Value campaign = Value::LoadYaml(assets / "levels/campaign.yaml");
-    const auto parts = Reader{campaign.At("templates")}.As<LevelParts>();
-    for (const Value& mode : campaign.At("levels").Entries()) {
-        for (const Value& row : mode.Entries()) {
-            const int number = Reader{Value::OfText(row.key, row.where)}.As<int>();
-            const std::string file = fmt::format("{}/Level {}.tmx", mode.key, number);
-            if (files.contains(file)) row.Fail(fmt::format("\"{}\" is already drawn whole", file));
-            files[file] = WriteMap(Join(row, parts));
-        }
-    }
-}
-
-TiledMap Campaign::Join(const Value& row, const LevelParts& parts) {
-    const std::vector<Value>& listed = (row.IsMap() ? row.At("rooms") : row).Items();
-    if (listed.empty()) row.Fail("a level needs a room");
-
+std::string Campaign::MapOf(const Value& row) {
+    const std::vector<Value>& listed = RoomsIn(row);
     std::vector<Room> rooms;
-    for (const Value& item : listed) {
-        if (item.IsMap() && item.items.size() != 1) item.Fail("expected one room with its changes");
-        rooms.push_back(RoomNamed(item.IsMap() ? item.items.front().key : item.Text(), item.where));
-    }
+    for (const Value& item : listed) rooms.push_back(RoomNamed(NameOfRoom(item), item.where));
     if (row.IsMap()) {
         for (const Value& change : row.Entries()) {
             if (change.key != "rooms" && change.key != "map") Apply(change, rooms);
@@ -94,7 +119,7 @@ TiledMap Campaign::Join(const Value& row, const LevelParts& parts) {
 
     TiledMap level = JoinRooms(std::move(rooms), parts, row.where);
     if (const Value* own = row.IsMap() ? row.Find("map") : nullptr) SetProperties(level.properties, *own);
-    return level;
+    return WriteMap(level);
 }
 
 const Room& Campaign::RoomNamed(const std::string& name, const Location& askedAt) {

@@ -32,15 +32,6 @@ constexpr int FRAMES_AFTER_AD = 3;
 constexpr float MAX_LAUNCH_SECONDS = 15;
 constexpr std::string_view QUIT = "QuitPanel.Quit";
 
-int FramesIn(float seconds) {
-    return static_cast<int>(std::lround(seconds * Time::FRAME_RATE));
-}
-
-bool IsBoundTo(const Button& button, std::string_view operation) {
-    return std::ranges::any_of(button.AllBindings(),
-                               [&](const Binding* binding) { return binding->Matches(operation); });
-}
-
 /// The hero who is being steered. Null outside a level.
 Json HeroState() {
     const PlayerManager* roster = PlayerManager::Instance;
@@ -50,6 +41,10 @@ Json HeroState() {
 }
 
 }  // namespace
+
+int FramesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * Time::FRAME_RATE));
+}
 
 Playtest::Playtest(const Options& options, uint64_t seed)
     : options(options), seed(seed), whims(~seed), data(options.dataFolder) {}
@@ -116,7 +111,7 @@ std::vector<TapRouter::Tappable> Playtest::Tappables() const {
 std::vector<Vec2> Playtest::PlacesOf(std::string_view operation) const {
     std::vector<Vec2> places;
     for (const auto& [button, point] : Tappables()) {
-        if (IsBoundTo(*button, operation)) places.push_back(point);
+        if (button->IsBoundTo(operation)) places.push_back(point);
     }
     return places;
 }
@@ -202,7 +197,7 @@ void Playtest::ActAtRandom() {
     if (CurrentAd()) return whims.Chance(0.7f) ? FinishAd() : CloseAd();
 
     std::vector<TapRouter::Tappable> buttons = Tappables();
-    const bool mightQuit = std::erase_if(buttons, [](const auto& found) { return IsBoundTo(*found.button, QUIT); }) > 0;
+    const bool mightQuit = std::erase_if(buttons, [](const auto& found) { return found.button->IsBoundTo(QUIT); }) > 0;
     const float whim = whims.Value();
     if (whim < 0.3f && !buttons.empty()) {
         TapScreen(whims.Pick(buttons).point);

@@ -25,6 +25,8 @@ constexpr auto EnumNames(PlayerInput) {
     return std::array{"left", "right", "jump", "attack", "use", "switch", "zoom", "back"};
 }
 
+int FramesIn(float seconds);
+
 /// Plays the game without a window, as fast as it can, on a simulated device. The `Assets` must outlive it.
 /// Whatever fails throws a `PlaytestError`.
 class Playtest {

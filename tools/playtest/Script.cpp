@@ -6,6 +6,7 @@
 
 #include "engine/core/Text.h"
 #include "playtest/Playtest.h"
+#include "playtest/pilot/Pilot.h"
 
 namespace {
 
@@ -91,7 +92,9 @@ void Start(Call& call) {
     call.playtest.Start(mode, call.arguments.Integer());
 }
 
-void EndAd(Call& call) { call.arguments.Either("finish", "close") ? call.playtest.FinishAd() : call.playtest.CloseAd(); }
+void EndAd(Call& call) {
+    call.arguments.Either("finish", "close") ? call.playtest.FinishAd() : call.playtest.CloseAd();
+}
 
 const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"pref", SetPref},
@@ -104,6 +107,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"release", [](Call& call) { call.playtest.Release(call.arguments.Named<PlayerInput>()); }},
     {"press", [](Call& call) { call.playtest.Press(call.arguments.Named<PlayerInput>()); }},
     {"start", Start},
+    {"solve", [](Call& call) { Pilot(call.playtest).Solve(); }},
     {"ad", EndAd},
     {"background", [](Call& call) { call.playtest.RunningGame().SetInBackground(true); }},
     {"foreground", [](Call& call) { call.playtest.RunningGame().SetInBackground(false); }},

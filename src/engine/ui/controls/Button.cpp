@@ -29,6 +29,10 @@ std::vector<const Binding*> Button::AllBindings() const {
     return all;
 }
 
+bool Button::IsBoundTo(std::string_view operation) const {
+    return std::ranges::any_of(AllBindings(), [&](const Binding* binding) { return binding->Matches(operation); });
+}
+
 void Button::Press() {
     if (presses++ > 0) return;
     squeezeSpeed = (pressedScale - squeeze) * STIFFNESS;

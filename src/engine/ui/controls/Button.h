@@ -14,6 +14,8 @@ public:
 
     /// Those for a click, for going down and for coming up.
     std::vector<const Binding*> AllBindings() const;
+    /// Whether one of them is "Class.Operation".
+    bool IsBoundTo(std::string_view operation) const;
     std::span<const KeyCode> Keys() const { return keys; }
     /// Whether it is a control that acts for as long as it is held, like a direction.
     bool ActsWhileHeld() const { return !up.All().empty(); }

@@ -1,0 +1,144 @@
+#include "playtest/pilot/Errands.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/hero/OnScreenKeyHandler.h"
+#include "gameplay/hero/PlayerController.h"
+#include "gameplay/level/doors/Key.h"
+#include "playtest/Playtest.h"
+#include "playtest/pilot/Pilot.h"
+#include "playtest/pilot/fight/Footwork.h"
+#include "playtest/pilot/travel/Travel.h"
+
+namespace {
+
+constexpr float PUSH_TOLERANCE = 0.1f;
+/// How near its mark a box is only nudged on.
+constexpr float NUDGE_DISTANCE = 0.7f;
+/// A box that has fallen this far has gone down the hole that it was meant for.
+constexpr float HOLE_DEPTH = 0.6f;
+/// An upgrade is shown off, with the controls off, from the frame after its use.
+constexpr int USE_FRAMES = 3;
+
+/// The part of a box or a slider that gives way.
+Rect LooseBounds(const Thing& thing) {
+    const Body* body = thing.node->GetInChildren<Body>();
+    if (!body) throw PlaytestError("it cannot be pushed");
+    return Thing(*body->node).Bounds();
+}
+
+void GetBehind(Pilot& pilot, const Thing& box, float direction) {
+    const auto place = [&] {
+        const Rect bounds = LooseBounds(box);
+        return Vec2{bounds.Centre().x - direction * (bounds.Size().x / 2 + Ghost::SIZE.x), bounds.min.y};
+    };
+    const auto isBehind = [&](Vec2 feet) {
+        return std::abs(feet.x - place().x) < 0.4f && feet.y > place().y - 1 && feet.y < LooseBounds(box).Centre().y;
+    };
+    Travel(pilot, {.place = place, .isMetAt = isBehind});
+}
+
+void AwaitRest(Pilot& pilot, const Thing& thing) {
+    pilot.Steer(0);
+    do {
+        pilot.Frames(3);
+    } while (!thing.IsStill());
+}
+
+const Key* FindKey(const Pilot& pilot) {
+    const Key* nearest = nullptr;
+    const auto distance = [&](const Key& key) { return Distance(key.node->Position(), pilot.Feet()); };
+    pilot.Level().ForEach<Key>([&](const Key& key) {
+        if (key.node->IsLive() && key.id == pilot.Hero().id && (!nearest || distance(key) < distance(*nearest)))
+            nearest = &key;
+    });
+    return nearest;
+}
+
+}  // namespace
+
+void Use(Pilot& pilot, const Thing& thing) {
+    pilot.obstacle = "it does not appear";
+    while (!thing.IsOn()) StandBy(pilot);
+    GoToThing(pilot, thing);
+    pilot.obstacle = "the use button does not show";
+    while (!pilot.CanUse()) StandBy(pilot);
+    pilot.Press(PlayerInput::Use);
+    pilot.Frames(USE_FRAMES);
+    while (!OnScreenKeyHandler::Instance->isActive) pilot.Frame();
+}
+
+void Push(Pilot& pilot, const Thing& box, float x) {
+    const auto middle = [&] { return LooseBounds(box).Centre().x; };
+    const float direction = Sign(x - middle());
+    const auto wayLeft = [&] { return (x - middle()) * direction; };
+    while (wayLeft() > PUSH_TOLERANCE) {
+        GetBehind(pilot, box, direction);
+        pilot.obstacle = "it does not move on";
+        const auto hasFallen = [&] { return LooseBounds(box).Centre().y < pilot.Feet().y - HOLE_DEPTH / 4; };
+        // What a box slides once he lets go.
+        const auto slide = [&] { return std::pow(box.Velocity().x, 2.0f) / 8; };
+        do {
+            pilot.Steer(direction);
+            pilot.Frame();
+        } while (wayLeft() > PUSH_TOLERANCE / 2 + slide() && !hasFallen());
+        AwaitRest(pilot, box);
+        if (hasFallen() && wayLeft() < NUDGE_DISTANCE) return;
+    }
+}
+
+void Break(Pilot& pilot, const Thing& thing) {
+    const auto inReach = [&](Vec2 feet) { return CanStrikeFrom(feet, thing.Bounds()); };
+    while (thing.IsOn() && thing.Bounds().Size() != Vec2{}) {
+        Travel(pilot, {.place = [&] { return thing.Bounds().Centre(); },
+                       .isMetAt = inReach,
+                       .isOver = [&] { return !thing.IsOn(); }});
+        const float side = Sign(thing.Bounds().Centre().x - pilot.Feet().x);
+        Act(pilot, {.x = pilot.Feet().x, .facing = side, .strike = pilot.Hero().Facing() == side});
+    }
+}
+
+void Take(Pilot& pilot, const Thing& thing) {
+    pilot.obstacle = "it does not appear";
+    while (!thing.IsOn()) StandBy(pilot);
+    Goal goal = Touching([&] { return thing.Area(); });
+    goal.isOver = [&] {
+        return !thing.IsOn() || (thing.Area().Size() != Vec2{} && goal.isMetAt(pilot.Feet()) && pilot.HasFooting());
+    };
+    Travel(pilot, goal);
+}
+
+void TakeKey(Pilot& pilot) {
+    const auto hasKey = [&] { return pilot.Hero().collectedKey != PlayerController::NO_KEY; };
+    while (!hasKey()) {
+        pilot.obstacle = "his key does not appear";
+        const Key* key = FindKey(pilot);
+        if (!key) {
+            StandBy(pilot);
+            continue;
+        }
+        const Thing& thing = pilot.Watch(*key->node);
+        while (!hasKey() && (thing.Area().Size() == Vec2{} || thing.Velocity().y < -1)) StandBy(pilot);
+        Goal goal = Touching([&] { return thing.Area(); });
+        goal.isOver = hasKey;
+        Travel(pilot, goal);
+    }
+}
+
+void Tap(Pilot& pilot, const Thing& thing) {
+    pilot.obstacle = "it is not on the screen";
+    while (!thing.IsOn() || !Camera::Main()->View().Contains(thing.Area().Centre())) StandBy(pilot);
+    pilot.Tap(thing.Area().Centre());
+    pilot.Frame();
+}
+
+void SwitchHero(Pilot& pilot) {
+    while (!pilot.HasFooting()) StandBy(pilot);
+    pilot.Steer(0);
+    const PlayerController* before = &pilot.Hero();
+    pilot.Press(PlayerInput::Switch);
+    pilot.Frame();
+    if (&pilot.Hero() == before) throw PlaytestError("there is no other hero to switch to");
+    while (!pilot.Hero().isVisible) pilot.Frame();
+}

@@ -1,0 +1,180 @@
+#include "playtest/pilot/travel/Acrobatics.h"
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "gameplay/hero/PlayerController.h"
+#include "playtest/Playtest.h"
+#include "playtest/pilot/Pilot.h"
+#include "playtest/pilot/fight/Footwork.h"
+#include "playtest/pilot/sight/Harm.h"
+#include "playtest/pilot/travel/Scenery.h"
+#include "playtest/pilot/travel/Travel.h"
+
+namespace {
+
+/// How far from a platform's end he means to land.
+constexpr float LANDING_INSET = 0.4f;
+/// The part of his reach that he counts on when he leaps at something that moves.
+constexpr float SURE_REACH = 0.8f;
+/// He is off the ground after so many frames of a jump.
+constexpr int TAKE_OFF_FRAMES = 5;
+/// The height of his hands over his feet.
+constexpr float HANDS = 1.1f;
+
+bool IsOnTop(Vec2 feet, const Rect& bounds, float inset) {
+    const float spare = std::max(bounds.Size().x / 2 - inset, 0.12f);
+    return std::abs(feet.x - bounds.Centre().x) <= spare && feet.y > bounds.Centre().y - 0.2f &&
+           feet.y < bounds.max.y + 0.3f;
+}
+
+float JumpSpeed(const PlayerController& hero) {
+    return hero.jumpForce * Time::STEP;
+}
+
+/// Whether a jump now comes down on the platform, whether that goes on or stops.
+bool CanLeapOnto(const Pilot& pilot, const Thing& platform) {
+    const Rect bounds = platform.Bounds();
+    const Vec2 way = Vec2{bounds.Centre().x, bounds.max.y + 0.25f} - pilot.Feet();
+    return std::ranges::all_of(std::array{Vec2{}, platform.Velocity()}, [&](Vec2 velocity) {
+        const auto time = Ghost::TimeToLand(JumpSpeed(pilot.Hero()) - velocity.y, way.y);
+        if (!time) return false;
+        const float gap = std::abs(way.x + velocity.x * *time) - std::max(bounds.Size().x / 2 - LANDING_INSET, 0.0f);
+        return gap < pilot.Hero().moveSpeed * *time * SURE_REACH;
+    });
+}
+
+void Leap(Pilot& pilot, const std::function<float()>& aim) {
+    pilot.Press(PlayerInput::Jump);
+    for (int frame = 0; frame < TAKE_OFF_FRAMES || !pilot.HasFooting() || pilot.Hero().Velocity().y > 3; ++frame) {
+        pilot.SteerTo(aim());
+        pilot.Frame();
+    }
+    pilot.Steer(0);
+}
+
+/// One frame of walking toward `x`, up to where the floor ends.
+void Creep(Pilot& pilot, float x) {
+    const Vec2 feet = pilot.Feet();
+    const Scenery scenery(pilot, Rect::Around(feet, {4, 4}));
+    if (!scenery.FloorAt(feet + RIGHT * (Sign(x - feet.x) * LANDING_INSET))) return StandBy(pilot);
+    Act(pilot, {.x = MoveTowards(feet.x, x, 0.2f)});
+}
+
+/// The parts of a rope or zipline that a hero can hold on to.
+std::vector<Ref<Collider>> GripsOf(const Thing& thing) {
+    std::vector<Ref<Collider>> grips = thing.node->GetAllInChildren<Collider>();
+    std::erase_if(grips, [](const Collider* grip) { return !grip->HasTag("Grab"); });
+    if (grips.empty()) throw PlaytestError("it has nothing to hold on to");
+    return grips;
+}
+
+/// Pumps the rope, and jumps off as soon as that gets him to `place`, or else at the front of his widest swing.
+void SwingOff(Pilot& pilot, Vec2 place) {
+    const PlayerController& hero = pilot.Hero();
+    if (!hero.IsHanging()) throw PlaytestError("he is not hanging");
+    pilot.obstacle = "no swing gets him there";
+    const float forward = Sign(place.x - pilot.Feet().x);
+    for (int frame = 0;; ++frame) {
+        // What he asks of a jump goes down as the swings stop growing.
+        const float reach = Lerp(SURE_REACH, 1.1f, static_cast<float>(frame) / (10 * Time::FRAME_RATE));
+        const auto time = Ghost::TimeToLand(JumpSpeed(hero), place.y + 0.1f - pilot.Feet().y);
+        if (time && std::abs(place.x - pilot.Feet().x) < hero.moveSpeed * *time * reach) break;
+        pilot.Steer(hero.Velocity().x * forward < -0.2f ? -forward : forward);
+        pilot.Frame();
+    }
+    pilot.SteerTo(place.x);
+    pilot.Press(PlayerInput::Jump);
+    pilot.Frame();
+}
+
+}  // namespace
+
+void JumpUp(Pilot& pilot) {
+    while (!pilot.Hero().CanJump()) StandBy(pilot);
+    pilot.Steer(0);
+    pilot.Press(PlayerInput::Jump);
+    pilot.Frames(TAKE_OFF_FRAMES);
+}
+
+void Board(Pilot& pilot, const Thing& platform) {
+    const auto middle = [&] { return platform.Bounds().Centre().x; };
+    const auto isAboard = [&] { return pilot.HasFooting() && IsOnTop(pilot.Feet(), platform.Bounds(), 0); };
+    const Goal top{.place =
+                       [&] {
+                           return Vec2{middle(), platform.Bounds().max.y};
+                       },
+                   .isMetAt = [&](Vec2 feet) { return IsOnTop(feet, platform.Bounds(), LANDING_INSET); },
+                   .isOver = [&] { return !platform.IsStill() && pilot.HasFooting(); }};
+
+    for (int restingFrames = 0; !isAboard();) {
+        restingFrames = platform.IsStill() ? restingFrames + 1 : 0;
+        const bool isParked =
+            restingFrames > 0 && !pilot.lookout.IsOnTheMove(*platform.node->GetInChildren<Collider>());
+        if (isParked && restingFrames % 20 == 1 && TryTravel(pilot, top)) continue;
+        pilot.obstacle = "it does not come within a jump";
+        if (!isParked && pilot.HasFooting() && pilot.Hero().CanJump() && CanLeapOnto(pilot, platform)) {
+            Leap(pilot, middle);
+        } else {
+            Creep(pilot, middle());
+        }
+    }
+    // Only a platform that stays is worth the walk to its middle.
+    while (!IsPartOf(*platform.node, "BreakablePlatform") &&
+           !IsOnTop(pilot.Feet(), platform.Bounds(), 2 * LANDING_INSET) && isAboard()) {
+        pilot.SteerTo(middle());
+        pilot.Frame();
+    }
+    pilot.Steer(0);
+}
+
+void Fly(Pilot& pilot, float x, std::optional<float> y) {
+    const float climb = y ? Sign(*y - pilot.Feet().y) : 0;
+    while (true) {
+        const bool isThere = pilot.SteerTo(x);
+        const bool isHighEnough = y && (pilot.Feet().y - *y) * climb >= 0;
+        if (y ? isHighEnough && std::abs(pilot.Feet().x - x) < 0.3f : isThere && pilot.HasFooting()) return;
+        pilot.Frame();
+    }
+}
+
+void Grab(Pilot& pilot, const Thing& handle) {
+    // The lowest grip swings the widest.
+    const Ref<Collider> grip =
+        std::ranges::min(GripsOf(handle), {}, [](const Collider* each) { return each->Bounds().min.y; });
+    const Body* held = pilot.Hero().IsHanging() ? pilot.Hero().node->Get<HingeJoint>()->ConnectedBody() : nullptr;
+    const auto isHolding = [&] {
+        return pilot.Hero().IsHanging() && pilot.Hero().node->Get<HingeJoint>()->ConnectedBody() != held;
+    };
+    if (held) {
+        const auto feetAtGrip = [&] { return grip->Bounds().Centre() - UP * HANDS; };
+        SwingOff(pilot, feetAtGrip());
+        while (!isHolding() && !pilot.HasFooting()) {
+            pilot.SteerTo(feetAtGrip().x);
+            pilot.Frame();
+        }
+    }
+    Travel(pilot, {.place = [&] { return grip->Bounds().Centre(); },
+                   .isMetAt = [&](Vec2 feet) { return grip->Bounds().Grown(0.2f).Contains(feet + UP * HANDS); },
+                   .isTouch = true,
+                   .isCatch = true,
+                   .isOver = isHolding});
+}
+
+void Swing(Pilot& pilot, Vec2 place) {
+    SwingOff(pilot, place);
+    while (!pilot.HasFooting() && !pilot.Hero().IsHanging()) {
+        pilot.SteerTo(place.x);
+        pilot.Frame();
+    }
+    GoTo(pilot, place);
+}
+
+void Enter(Pilot& pilot, const Thing& portal) {
+    const auto isInside = [&] { return pilot.Hero().node->LocalScale().x == 0; };
+    Goal goal = Touching([&] { return portal.Area(); });
+    goal.isCatch = true;
+    goal.isOver = isInside;
+    Travel(pilot, goal);
+    while (isInside()) pilot.Frame();
+}

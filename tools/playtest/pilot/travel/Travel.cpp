@@ -1,0 +1,199 @@
+#include "playtest/pilot/travel/Travel.h"
+
+#include "gameplay/hero/PlayerController.h"
+#include "playtest/Playtest.h"
+#include "playtest/pilot/Pilot.h"
+#include "playtest/pilot/fight/Footwork.h"
+#include "playtest/pilot/travel/Scenery.h"
+
+namespace {
+
+/// He takes the first that leaves him a way.
+constexpr std::array CAUTIONS{Caution{0.25f, 0.12f}, Caution{0.08f, 0.04f}};
+/// A plan that was made with any of those is kept while it passes with this one.
+constexpr Caution LEAST_CAUTION{0.04f, 0.02f};
+/// How far a way may lead from the hero and his goal.
+constexpr Vec2 DETOUR{12, 14};
+/// How far from his mark he may stop, and how far above or below it the floor may be.
+constexpr Vec2 TOLERANCE{0.1f, 0.5f};
+/// In frames.
+constexpr int RETRY_INTERVAL = 12;
+/// After this many vain tries he stops waiting for a gap between the things that move.
+constexpr int PATIENT_TRIES = 100;
+/// For how many physics steps ahead a plan is checked as he goes.
+constexpr int CHECKED_STEPS = 120;
+
+/// One attempt to get to a goal.
+class Journey {
+public:
+    Journey(Pilot& pilot, const Goal& goal, bool isReckless) : pilot(pilot), goal(goal), isReckless(isReckless) {}
+
+    /// False when there is no way on.
+    bool Run();
+
+private:
+    Rect Area() const;
+    std::vector<const Danger*> Dangers() const;
+    bool HasArrived() const;
+    bool IsPlanSound() const;
+    bool MakePlan();
+    void Perform(const Course& course, bool isLast);
+    void Frame();
+
+    Pilot& pilot;
+    const Goal& goal;
+    const bool isReckless;
+    Plan plan;
+    /// Where the plan has him now.
+    Vec2 expected;
+};
+
+bool Journey::Run() {
+    while (!HasArrived()) {
+        if (pilot.Hero().IsHanging()) {
+            pilot.Press(PlayerInput::Jump);
+            Frame();
+        } else if (!pilot.HasFooting() || pilot.Hero().isDead) {
+            // Something has thrown him, perhaps the spring or the wind that he was making for.
+            if (pilot.SteerTo(goal.place().x) && goal.isMetAt({pilot.Feet().x, goal.place().y})) break;
+            Frame();
+        } else if (IsPlanSound() || MakePlan()) {
+            const Course course = std::move(plan.front());
+            plan.pop_front();
+            Perform(course, plan.empty());
+            expected = course.End();
+        } else {
+            return false;
+        }
+    }
+    pilot.Steer(0);
+    return true;
+}
+
+bool Journey::HasArrived() const {
+    return goal.isOver() || (!goal.isTouch && pilot.HasFooting() && goal.isMetAt(pilot.Feet()));
+}
+
+Rect Journey::Area() const {
+    const Rect span = Rect{pilot.Feet(), pilot.Feet()}.Including(goal.place());
+    return {span.min - DETOUR, span.max + DETOUR};
+}
+
+std::vector<const Danger*> Journey::Dangers() const {
+    std::vector<const Danger*> dangers = pilot.lookout.DangersIn(Area());
+    if (isReckless) std::erase_if(dangers, std::not_fn(&Danger::IsFixed));
+    return dangers;
+}
+
+bool Journey::IsPlanSound() const {
+    if (plan.empty() || std::abs(pilot.Feet().x - expected.x) > 0.2f || std::abs(pilot.Feet().y - expected.y) > 0.3f) {
+        return false;
+    }
+    const Course& next = plan.front();
+    if (next.stepsInAir > 0 && next.isLanded) {
+        // The ground may have moved or crumbled since.
+        const Scenery scenery(pilot, next.Bounds().Including(pilot.Feet()).Grown(2));
+        const Course now = Ghost(pilot.Hero(), scenery).Try(next.move, pilot.Feet());
+        if (!now.isLanded || Distance(now.End(), next.End()) > 0.3f) return false;
+    }
+    const std::vector<const Danger*> dangers = Dangers();
+    int time = 0;
+    for (auto course = plan.begin(); course != plan.end() && time < CHECKED_STEPS; time += course++->Steps()) {
+        if (course->FirstHit(dangers, time, LEAST_CAUTION)) return false;
+    }
+    return true;
+}
+
+bool Journey::MakePlan() {
+    const Scenery scenery(pilot, Area());
+    Planner planner(pilot.Hero(), scenery, goal);
+    const std::vector<const Danger*> dangers = Dangers();
+    std::vector<const Danger*> fixed;
+    std::ranges::copy_if(dangers, std::back_inserter(fixed), &Danger::IsFixed);
+
+    // Finding that there is no way at all is far quicker without the things that move.
+    pilot.obstacle = "he finds no way there";
+    if (fixed.size() < dangers.size() && !planner.Find(pilot.Feet(), fixed, CAUTIONS.back())) return false;
+    for (const Caution caution : CAUTIONS) {
+        if (auto found = planner.Find(pilot.Feet(), dangers, caution)) {
+            plan = std::move(*found);
+            pilot.obstacle.clear();
+            return true;
+        }
+    }
+    if (fixed.size() < dangers.size()) pilot.obstacle = "he finds no safe moment to go";
+    return false;
+}
+
+void Journey::Perform(const Course& course, bool isLast) {
+    const Move& move = course.move;
+    if (move.IsJump()) {
+        if (!pilot.Hero().CanJump()) {
+            pilot.Steer(0);
+            plan.clear();
+            return Frame();
+        }
+        pilot.Press(PlayerInput::Jump);
+    }
+    const bool isPause = move.leastSteps > 1;
+    const float goalBefore = goal.place().x;
+    const double start = Time::Now();
+    for (int steps = 0; !goal.isOver(); steps = static_cast<int>((Time::Now() - start) / Time::STEP + 0.2)) {
+        const float drift = isLast && move.IsJump() ? goal.place().x - goalBefore : 0;
+        const bool isSteering = !isPause && steps >= move.steerAt;
+        const bool isThere = isSteering ? pilot.SteerTo(move.x + drift) : (pilot.Steer(0), isPause);
+        const int least = move.IsJump() ? course.Steps() / 2 : move.leastSteps;
+        const bool isLate = steps > course.Steps() + 8;
+        if (pilot.HasFooting() && ((isThere && steps >= least) || isLate)) return;
+        const float upSpeed = pilot.Hero().Velocity().y;
+        const bool isThrown = upSpeed > pilot.Hero().moveSpeed && (!move.IsJump() || steps > least);
+        if (isThrown || pilot.Hero().IsHanging() || steps > 2 * course.Steps() + 50) return;
+        Frame();
+    }
+}
+
+void Journey::Frame() {
+    Guard(pilot);
+    pilot.Frame();
+}
+
+}  // namespace
+
+bool TryTravel(Pilot& pilot, const Goal& goal) {
+    return Journey(pilot, goal, false).Run();
+}
+
+void Travel(Pilot& pilot, const Goal& goal) {
+    for (int tries = 0; !Journey(pilot, goal, tries >= PATIENT_TRIES).Run(); ++tries) {
+        for (int i = 0; i < RETRY_INTERVAL && !goal.isOver(); ++i) StandBy(pilot);
+    }
+}
+
+void GoToX(Pilot& pilot, float x) {
+    Travel(pilot, {.place =
+                       [&] {
+                           return Vec2{x, pilot.Feet().y};
+                       },
+                   .isMetAt = [x](Vec2 feet) { return std::abs(feet.x - x) <= TOLERANCE.x; }});
+}
+
+void GoTo(Pilot& pilot, Vec2 place) {
+    const Rect near = Rect::Around(place, TOLERANCE * 2);
+    Travel(pilot, {.place = [place] { return place; }, .isMetAt = [near](Vec2 feet) { return near.Contains(feet); }});
+}
+
+void GoToThing(Pilot& pilot, const Thing& thing) {
+    const auto isAt = [&](Vec2 feet) {
+        const Rect area = thing.Area().Including(thing.Position());
+        return std::abs(feet.x - thing.Position().x) <= TOLERANCE.x && Ghost::BodyAt(feet).Overlaps(area.Grown(0.2f));
+    };
+    Travel(pilot, {.place = [&] { return thing.Position(); }, .isMetAt = isAt});
+}
+
+Goal Touching(std::function<Rect()> area) {
+    // His corners are round, and he is never quite where he meant to be.
+    constexpr float INSET = 0.15f;
+    return {.place = [area] { return area().Centre(); },
+            .isMetAt = [area](Vec2 feet) { return Ghost::BodyAt(feet).Grown(-INSET).Overlaps(area()); },
+            .isTouch = true};
+}

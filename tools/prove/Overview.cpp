@@ -1,0 +1,87 @@
+#include "prove/Overview.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/lines/LineRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "framework/camera/CameraShake.h"
+#include "framework/flow/LevelMap.h"
+#include "gameplay/hero/PlayerController.h"
+#include "platform/drawing/Screenshot.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+/// Doors and checkpoints have found their ground by then.
+constexpr float SETTLING_SECONDS = 1.5f;
+constexpr Vec2 BORDER{2, 2.5f};
+constexpr float PIXELS_PER_UNIT = 64;
+constexpr float MOST_PIXELS = 4000;
+constexpr int ON_TOP = 1000;
+/// Paths are drawn a little above the feet, clear of the grass.
+constexpr Vec2 LIFT{0, 0.2f};
+constexpr std::array PATH_COLORS{Color{1, 0.1f, 0.8f, 0.8f}, Color{0, 0.3f, 1, 0.8f}};
+constexpr Color HIT_COLOR{1, 0, 0};
+
+void Include(const Node& node, std::vector<Vec2>& places) {
+    for (const Node& child : node.Children()) {
+        const bool isGroup = child.Position() == Vec2{};
+        isGroup ? Include(child, places) : places.push_back(child.Position());
+    }
+}
+
+void AddLine(std::vector<Vec2> points, Color color, float width) {
+    LineRenderer& line = World::Get().Root().AddChild().Add<LineRenderer>();
+    for (Vec2& point : points) point += LIFT;
+    line.points = std::move(points);
+    line.color = color;
+    line.width = width;
+    line.order = ON_TOP;
+}
+
+void AddDot(Vec2 place, Color color, float size) {
+    AddLine({place - RIGHT * (size / 2), place + RIGHT * (size / 2)}, color, size);
+}
+
+/// What hangs on the camera grows with its view.
+void LookAt(const Rect& area) {
+    const float density = std::min(PIXELS_PER_UNIT, MOST_PIXELS / area.Size().x);
+    Screen::Resize(static_cast<int>(area.Size().x * density), static_cast<int>(area.Size().y * density));
+    Camera& camera = *Camera::Main();
+    Node& rig = *CameraShake::Instance->node;
+    rig.SetSmoothed(false);
+    rig.SetLocalScale(area.Size().y / 2 / camera.size);
+    rig.SetPosition(area.Centre());
+    camera.size = area.Size().y / 2;
+}
+
+}  // namespace
+
+void Overview::Follow(const PlayerController& hero) {
+    std::vector<Vec2>& path = paths[hero.id];
+    if (path.empty() || Distance(path.back(), hero.GetPos()) > 0.1f) path.push_back(hero.GetPos());
+}
+
+Bitmap Overview::Draw(Playtest& game, std::string_view room) const {
+    game.Wait(SETTLING_SECONDS);
+    const Node& level = *LevelMap::Loaded()->content;
+    std::vector<Vec2> places = steps;
+    for (const Node& part : level.Children()) {
+        if (room.empty() ? part.name != "Ground" : part.name == room) Include(part, places);
+    }
+    Rect area = Rect::Enclosing(places);
+    for (const auto& [id, path] : paths) {
+        for (const Vec2 feet : path) {
+            if (feet.x >= area.min.x && feet.x <= area.max.x) area = area.Including(feet);
+        }
+        AddLine(path, PATH_COLORS[id % PATH_COLORS.size()], 0.06f);
+    }
+    for (const Vec2 feet : steps) AddDot(feet, BLACK, 0.18f);
+    for (const Vec2 feet : hits) AddDot(feet, HIT_COLOR, 0.4f);
+
+    World::Get().Root().ForEach<Canvas>([&](Canvas& canvas) {
+        if (!canvas.node->IsWithin(level)) canvas.node->SetActive(false);
+    });
+    LookAt({area.min - BORDER, area.max + BORDER});
+    return TakeScreenshot();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+class PlayerController;
+
+/// Counts what a run costs, and ends one that breaks the rules.
+class Referee {
+public:
+    Referee(Node& level, int heartsAllowed);
+
+    /// Once a frame. Whether a hero has been hit in it.
+    bool NoteHits();
+    /// Throws a `PlaytestError` when the heroes have died too often, or a hero, a key or a box has left the world.
+    void Enforce();
+    /// Like ", 6 HP and 1 heart lost".
+    std::string Losses() const;
+
+private:
+    struct Hero {
+        Ref<PlayerController> controller;
+        int hp = 0;
+    };
+
+    Ref<Node> level;
+    std::vector<Hero> heroes;
+    const int heartsAllowed;
+    int hpLost = 0;
+    int heartsLost = 0;
+    int frames = 0;
+};

@@ -1,0 +1,141 @@
+#include "prove/Trial.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "framework/flow/Chapter.h"
+#include "framework/progress/PrefInfo.h"
+#include "framework/progress/UpgradeManager.h"
+#include "platform/device/Folders.h"
+#include "platform/drawing/Screenshot.h"
+#include "playtest/Playtest.h"
+#include "playtest/pilot/Pilot.h"
+#include "prove/FilmStrip.h"
+#include "prove/Overview.h"
+#include "prove/Referee.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int HEARTS = 3;
+/// What a player is taken to spend on the sword, for each level won: four coins' worth.
+constexpr int COINS_PER_LEVEL = 400;
+constexpr int PRICE_PER_RANK = 400;
+constexpr float LONGEST_DAWDLE = 4;
+
+int AffordableRank(int level) {
+    int rank = 0;
+    for (int coins = (level - 1) * COINS_PER_LEVEL;; ++rank) {
+        coins -= UpgradeManager::UpgradesInRank(rank) * PRICE_PER_RANK * std::max(rank, 1);
+        if (coins < 0) return rank;
+    }
+}
+
+void Begin(Playtest& game, const Trial& trial) {
+    PrefInfo::SetHeart(HEARTS);
+    PrefInfo::SetPlayerRank(AffordableRank(trial.level));
+    game.Launch();
+    game.Start(trial.mode, trial.level);
+}
+
+/// A trial while it runs.
+class Session {
+public:
+    Session(const Trial& trial, const Evidence& evidence)
+        : trial(trial), evidence(evidence), game({.dataFolder = data.Path()}, trial.seed) {}
+
+    Outcome Run();
+
+private:
+    void Fly();
+    void OnStep(const Pilot& pilot, const RouteStep& step);
+    void OnFrame(const Pilot& pilot);
+    void Save(const Bitmap& picture, std::string_view kind);
+    float Seconds() const { return static_cast<float>(frames) * Time::FRAME; }
+
+    const Trial& trial;
+    const Evidence& evidence;
+    const TemporaryFolder data;
+    Playtest game;
+
+    std::optional<Referee> referee;
+    FilmStrip film;
+    Overview overview;
+    bool isInPicture = false;
+    int frames = 0;
+    std::string details;
+};
+
+Outcome Session::Run() {
+    std::optional<std::string> failure;
+    try {
+        Begin(game, trial);
+        Fly();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    std::string report = fmt::format("{} {}: {:.0f} s", failure ? "FAILED" : "won   ", trial.name, Seconds());
+    if (referee) report += referee->Losses();
+    if (failure) details += fmt::format("  {}\n", *failure);
+
+    if (failure && evidence.shotOfFailure && game.IsRunning()) Save(TakeScreenshot(), "failure");
+    if (evidence.film && frames > 0) Save(film.Sheet(), "film");
+    if (evidence.map && referee) {
+        Begin(game, trial);
+        Save(overview.Draw(game, trial.room), "map");
+    }
+    return {!failure, Seconds(), report + '\n' + details};
+}
+
+void Session::Fly() {
+    Pilot pilot(game);
+    if (trial.seed > 1) pilot.dawdle = RandomStream(trial.seed).Range(0.0f, LONGEST_DAWDLE);
+    referee.emplace(pilot.Level(), IsBossLevel(trial.level) ? HEARTS : 0);
+    const Subscription steps = pilot.onStep.Subscribe([&](const RouteStep& step) { OnStep(pilot, step); });
+    const Subscription ticks = pilot.onFrame.Subscribe([&] { OnFrame(pilot); });
+    pilot.Solve();
+}
+
+void Session::OnStep(const Pilot& pilot, const RouteStep& step) {
+    isInPicture = trial.room.empty() || step.room.name == trial.room;
+    if (isInPicture) overview.MarkStep(pilot.Feet());
+    if (evidence.trace) {
+        details +=
+            fmt::format("  {:6.2f} s  {:<16} {:<44} {}\n", Seconds(), step.room.name, step.text, pilot.DescribeHero());
+    }
+}
+
+void Session::OnFrame(const Pilot& pilot) {
+    ++frames;
+    if (evidence.film && isInPicture) film.Look();
+    if (evidence.map) overview.Follow(pilot.Hero());
+    if (referee->NoteHits()) {
+        overview.MarkHit(pilot.Feet());
+        if (evidence.trace) details += fmt::format("  {:6.2f} s  hit: {}\n", Seconds(), pilot.DescribeHero());
+    }
+    referee->Enforce();
+}
+
+void Session::Save(const Bitmap& picture, std::string_view kind) {
+    std::string name = fmt::format("{}.{}.png", trial.name, kind);
+    std::ranges::replace_if(
+        name, [](char letter) { return letter == ' ' || letter == '/'; }, '_');
+    fs::create_directories(evidence.folder);
+    SavePng(picture, evidence.folder / name);
+    details += fmt::format("  {}\n", (evidence.folder / name).string());
+}
+
+}  // namespace
+
+Outcome Play(const Trial& trial, const Evidence& evidence, const fs::path& overlay) {
+    try {
+        const fs::path file = overlay / fmt::format("levels/{}/Level {}.tmx", NameOf(trial.mode), trial.level);
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << trial.map();
+        return Session(trial, evidence).Run();
+    } catch (const std::exception& error) {
+        return {.report = fmt::format("FAILED {}\n  {}\n", trial.name, error.what())};
+    }
+}

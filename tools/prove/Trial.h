@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "framework/flow/GameMode.h"
+
+/// One play of one map, by its route.
+struct Trial {
+    /// For the report, and for the names of pictures.
+    std::string name;
+    /// The level that it is played as. That decides the chapter's look, the sword, and whether hearts may be lost.
+    GameMode mode = GameMode::Block;
+    int level = 0;
+    /// Makes the text of the map.
+    std::function<std::string()> map;
+    /// The room that pictures show. Empty for all of the level.
+    std::string room;
+    uint64_t seed = 1;
+};
+
+/// What to show of a trial, beyond its outcome.
+struct Evidence {
+    bool trace = false;
+    bool shotOfFailure = false;
+    bool film = false;
+    bool map = false;
+    std::filesystem::path folder;
+};
+
+struct Outcome {
+    bool isWon = false;
+    float gameSeconds = 0;
+    /// Lines of text.
+    std::string report;
+};
+
+/// Plays it as a player who has come so far, in a fresh install. `overlay` is the topmost of the current assets'
+/// folders, and gets the map.
+Outcome Play(const Trial& trial, const Evidence& evidence, const std::filesystem::path& overlay);

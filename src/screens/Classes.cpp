@@ -39,6 +39,19 @@
 #include "screens/menus/modes/FinishEndlessPanel.h"
 #include "screens/menus/settings/LanguagePanel.h"
 #include "screens/menus/settings/SettingPanel.h"
+#include "screens/menus/home/UpgradePanel.h"
+#include "screens/menus/modes/LevelButton.h"
+#include "screens/menus/modes/LevelChallengePanel.h"
+#include "screens/menus/modes/ModeButton.h"
+#include "screens/menus/modes/ModeButtonManager.h"
+#include "screens/menus/modes/PlayNormalModePanel.h"
+#include "screens/menus/modes/SelectLevelPanel.h"
+#include "screens/menus/shop/ShopButton.h"
+#include "screens/menus/shop/ShopCoinButton.h"
+#include "screens/menus/shop/ShopPanel.h"
+#include "screens/menus/shop/SpecialSkinButton.h"
+#include "screens/menus/shop/SpecialSkinIcon.h"
+#include "screens/menus/shop/SpecialSkinPromotePanel.h"
 
 void RegisterScreenClasses(Registry& registry) {
     // Catalogue
@@ -54,9 +67,16 @@ void RegisterScreenClasses(Registry& registry) {
     registry.Add<UINotEnoughCoins>();
 
     // Home
+    registry.Add<UpgradePanel>();
     registry.Add<Home>();
 
     // Modes
+    registry.Add<LevelButton>();
+    registry.Add<LevelChallengePanel>();
+    registry.Add<ModeButton>();
+    registry.Add<ModeButtonManager>();
+    registry.Add<PlayNormalModePanel>();
+    registry.Add<SelectLevelPanel>();
     registry.Add<FinishEndlessPanel>();
     // The in-level display
     registry.Add<BossWarning>();
@@ -86,6 +106,14 @@ void RegisterScreenClasses(Registry& registry) {
     registry.Add<HandTut>();
     registry.Add<HanTutLevel1>();
     registry.Add<TutPopUp1>();
+
+    // Shop
+    registry.Add<ShopButton>();
+    registry.Add<ShopCoinButton>();
+    registry.Add<ShopPanel>();
+    registry.Add<SpecialSkinButton>();
+    registry.Add<SpecialSkinIcon>();
+    registry.Add<SpecialSkinPromotePanel>();
 
     // Messages
     registry.Add<MessagePanel>();

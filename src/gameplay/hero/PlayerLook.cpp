@@ -19,16 +19,10 @@
 #include "gameplay/level/doors/Prison.h"
 #include "screens/level/hud/KeyPanel.h"
 #include "framework/effects/FlyEffect.h"
+#include "gameplay/hero/Fairy.h"
 
 namespace {
 
-struct Fairy {
-    int heroSkin;
-    std::string_view skin;
-    std::string_view clip;
-};
-
-constexpr std::array<Fairy, 4> FAIRIES = {{{10, "2", "a"}, {12, "101_2", "tuvik"}, {21, "1", "a"}, {42, "104_1", "a"}}};
 /// Beside a hero who faces right.
 constexpr Vec2 FAIRY_PLACE{-0.5f, 1};
 constexpr float FAIRY_DRIFT = 1.0f / 6;
@@ -57,12 +51,7 @@ void PlayerController::UpdateSkin() {
     skinID = PrefInfo::GetCurrentSkin();
     anim->SetSkin(fmt::format("{}_2", skinID));
 
-    const auto fairy = std::ranges::find(FAIRIES, skinID, &Fairy::heroSkin);
-    isFairy = fairy != FAIRIES.end();
-    if (isFairy) {
-        fairyAnim->SetSkin(fairy->skin);
-        fairyAnim->Loop(0, fairy->clip);
-    }
+    isFairy = DressFairy(*fairyAnim, skinID);
     Node& fairyNode = *fairyRB->node;
     fairyNode.SetParent(*node->Parent());
     if (!fairyNode.IsActive()) fairyNode.SetPosition(GetPos() + FAIRY_PLACE * facing);

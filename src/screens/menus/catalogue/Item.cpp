@@ -30,9 +30,12 @@ bool Item::IsCurrent() const {
 }
 
 bool Item::CountAd() const {
-    const int watched = SaturatingAdd(PrefInfo::GetAdCount(id, type), 1);
-    PrefInfo::SetAdCount(id, type, watched);
-    return watched >= price;
+    PrefInfo::SetAdCount(id, type, SaturatingAdd(PrefInfo::GetAdCount(id, type), 1));
+    return IsPaidInAds();
+}
+
+bool Item::IsPaidInAds() const {
+    return PrefInfo::GetAdCount(id, type) >= price;
 }
 
 std::string Item::AdProgress() const {

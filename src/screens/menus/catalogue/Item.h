@@ -30,8 +30,9 @@ struct Item {
     /// Whether it is the skin that is worn, or the sword that is carried.
     bool IsCurrent() const;
 
-    /// Saves one more watched ad. True once there are as many as its price.
+    /// Saves one more watched ad. Gives `IsPaidInAds`.
     bool CountAd() const;
+    bool IsPaidInAds() const;
     /// The ads watched out of those needed: "1/3".
     std::string AdProgress() const;
 

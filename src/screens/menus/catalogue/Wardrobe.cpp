@@ -7,6 +7,7 @@
 #include "screens/menus/catalogue/HeroSwordHandler.h"
 #include "screens/menus/home/Home.h"
 #include "screens/level/result/ResultPanel.h"
+#include "gameplay/hero/PlayerManager.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void Wardrobe::StartTrial(int skin) {
 void Wardrobe::RefreshHeroes() {
     Home::Instance->SetSkin();
     if (ResultPanel::Instance->IsOpen()) ResultPanel::Instance->UpdateHero();
-    // LATER PlayerManager: if (PlayerManager::Instance) PlayerManager::Instance->UpdateSkin();
+    if (PlayerManager::Instance) PlayerManager::Instance->UpdateSkin();
 }
 
 void Wardrobe::CarrySword(int sword) {

@@ -21,32 +21,18 @@
 #include "screens/menus/settings/SettingPanel.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "gameplay/hero/Fairy.h"
+#include "screens/menus/ShopButtons.h"
 
 namespace {
 
-// The main levels from which each feature is on the screen.
+/// The main level from which the sword can be upgraded here.
 constexpr int UPGRADE_LEVEL = 3;
-constexpr int SPIN_LEVEL = 4;
-constexpr int DAILY_GIFT_LEVEL = 7;
-
 constexpr int LOWEST_RANDOM_LEVEL = 10;
 constexpr double SECONDS_BETWEEN_OFFERS = 60;
 constexpr float OFFER_CHANCE = 0.5f;
 constexpr double NEVER = 1e10;
 constexpr std::string_view IDLE = "sword/idle1";
-
-struct Companion {
-    int heroSkin;
-    std::string_view skin;
-    std::string_view clip;
-};
-
-constexpr std::array<Companion, 4> COMPANIONS{{
-    {10, "2", "a"},
-    {12, "101_2", "tuvik"},
-    {21, "1", "a"},
-    {42, "104_1", "a"},
-}};
 
 int TotalLevels() {
     return Controller::Instance->GetTotalLevel(GameMode::Block);
@@ -67,11 +53,7 @@ void Home::Describe(Schema<Home>& schema) {
     schema.Required("blurBG", &Home::blurBG).Required("handObj", &Home::handObj);
     schema.Required("handSpinObj", &Home::handSpinObj).Required("upgradePanel", &Home::upgradePanel);
     schema.Required("tryBtn", &Home::tryBtn).Required("bubbleObjs", &Home::bubbleObjs);
-    schema.Required("spinBtn", &Home::spinBtn).Required("dailyGiftBtn", &Home::dailyGiftBtn);
-    schema.Required("spinBtnRT", &Home::spinBtnRT).Required("dailyGiftBtnRT", &Home::dailyGiftBtnRT);
-    schema.Required("skinShopBtnRT", &Home::skinShopBtnRT)
-        .Required("specialSkinShopBtnRT", &Home::specialSkinShopBtnRT);
-    schema.Required("specialSkinPosRT2", &Home::specialSkinPosRT2);
+    schema.Required("shopButtons", &Home::shopButtons);
 
     schema.Operation("PlayNow", &Home::PlayNow).Operation("PlayChallenge", &Home::PlayChallenge);
     schema.Operation("Left", &Home::Left).Operation("Right", &Home::Right).Operation("OnTry", &Home::OnTry);
@@ -82,17 +64,12 @@ void Home::OnLoad() {
     ani = node->Get<Animator>();
     Require(ani, "the home screen needs an Animator");
     heroAnim->RequireClips({IDLE});
-    for (const Companion& companion : COMPANIONS) {
-        fairyAnim->RequireSkins({companion.skin});
-        fairyAnim->RequireClips({companion.clip});
-    }
+    RequireFairies(*fairyAnim);
 }
 
 void Home::PostInit() {
     Instance = this;
     Listen(Localization::LanguageChanged(), &Home::OnLanguageChanged);
-    defaultShopPos = skinShopBtnRT->LocalPosition();
-    defaultSkinShopPos = specialSkinShopBtnRT->LocalPosition();
     for (const Item& item : itemList->skinList) {
         if (item.isActive && !item.IsSword()) listCharacter.push_back(&item);
     }
@@ -106,11 +83,7 @@ void Home::SetUp() {
     ShowArrows(OwnsAnotherSkin());
     isStarted = false;
     handSpinObj->SetActive(false);
-
-    const int level = ShownLevel();
-    spinBtn->SetActive(level >= SPIN_LEVEL);
-    dailyGiftBtn->SetActive(level >= DAILY_GIFT_LEVEL);
-    PlaceShopButtons(level);
+    shopButtons->Arrange(ShownLevel() - 1);
     isTrial = DrawTryOffer();
     ShowTryOffer(isTrial);
 }
@@ -128,17 +101,6 @@ void Home::ShowArrows(bool areShown) {
 bool Home::OwnsAnotherSkin() const {
     return std::ranges::any_of(itemList->skinList | std::views::drop(1),
                                [](const Item& item) { return !item.IsSword() && item.IsOwned(); });
-}
-
-void Home::PlaceShopButtons(int shownLevel) {
-    const auto place = [this](Vec2 shop, Vec2 specialShop) {
-        skinShopBtnRT->SetLocalPosition(shop);
-        specialSkinShopBtnRT->SetLocalPosition(specialShop);
-    };
-    if (shownLevel < SPIN_LEVEL) return place(spinBtnRT->LocalPosition(), dailyGiftBtnRT->LocalPosition());
-    if (shownLevel < DAILY_GIFT_LEVEL)
-        return place(dailyGiftBtnRT->LocalPosition(), specialSkinPosRT2->LocalPosition());
-    place(defaultShopPos, defaultSkinShopPos);
 }
 
 bool Home::DrawTryOffer() {
@@ -200,11 +162,8 @@ void Home::SetSkin() {
     Wardrobe::ShowSkin(*heroAnim, skin);
     if (skin != 0) ShowArrows(true);
 
-    const auto companion = std::ranges::find(COMPANIONS, skin, &Companion::heroSkin);
-    fairy->SetActive(companion != COMPANIONS.end());
-    if (companion == COMPANIONS.end()) return heroAnim->Loop(0, IDLE);
-    fairyAnim->SetSkin(companion->skin);
-    fairyAnim->Loop(0, companion->clip);
+    fairy->SetActive(DressFairy(*fairyAnim, skin));
+    if (!fairy->IsActive()) heroAnim->Loop(0, IDLE);
 }
 
 void Home::StepSkin(int step, std::string_view logName) {

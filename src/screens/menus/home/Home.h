@@ -7,6 +7,7 @@
 class Animator;
 class Label;
 class Rig;
+class ShopButtons;
 struct Item;
 struct ItemList;
 
@@ -54,7 +55,6 @@ private:
     void ShowArrows(bool areShown);
     void ShowTryOffer(bool isShown);
     bool OwnsAnotherSkin() const;
-    void PlaceShopButtons(int shownLevel);
     /// Now and then puts a locked skin in `skin`.
     bool DrawTryOffer();
     void StepSkin(int step, std::string_view logName);
@@ -68,21 +68,13 @@ private:
     Ref<Node> handObj;
     Ref<Node> handSpinObj;
     Ref<Node> tryBtn;
-    Ref<Node> spinBtn;
-    Ref<Node> dailyGiftBtn;
     Ref<Node> upgradePanel;
     Ref<Node> leftObj;
     Ref<Node> rightObj;
-    Ref<Node> skinShopBtnRT;
-    Ref<Node> specialSkinShopBtnRT;
-    Ref<Node> spinBtnRT;
-    Ref<Node> dailyGiftBtnRT;
-    Ref<Node> specialSkinPosRT2;
+    Ref<ShopButtons> shopButtons;
     const ItemList* itemList = nullptr;
 
     Ref<Animator> ani;
-    Vec2 defaultShopPos;
-    Vec2 defaultSkinShopPos;
     /// The skins that the arrows go through, and the place of the shown one among them.
     std::vector<const Item*> listCharacter;
     int index = 0;

@@ -15,6 +15,8 @@
 #include "framework/progress/CoinManager.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/SaturatingAdd.h"
+#include "screens/level/result/ResultPanel.h"
+#include "screens/level/result/ResultPanelFail.h"
 #include "screens/menus/catalogue/HeroSwordHandler.h"
 #include "screens/menus/catalogue/ItemList.h"
 #include "screens/menus/catalogue/Wardrobe.h"
@@ -171,7 +173,8 @@ void ShopPanel::ShowActions() {
     const bool isLockedPrize = isLocked && currentTab == Item::PRIZE_SKIN;
     const bool isEarned = isLockedPrize && IsEarned(*item);
     const bool countsAds = (isLocked || isOnTrial) && currentTab == Item::AD_SKIN;
-    const bool isAnyLocked = !std::ranges::all_of(ShownButtons(), [](const ShopButton* cell) { return cell->isUnlocked; });
+    const bool isAnyLocked =
+        !std::ranges::all_of(ShownButtons(), [](const ShopButton* cell) { return cell->isUnlocked; });
 
     selectedBtn->SetActive(item && !isLocked && !isOnTrial && currentTab != Item::COIN_SKIN);
     adBtn->SetActive(countsAds || isEarned);
@@ -204,7 +207,8 @@ void ShopPanel::CountAd(ShopButton& button) {
 void ShopPanel::BuyRandom() {
     if (CoinManager::Instance->GetCoin() < RANDOM_SKIN_PRICE) return CoinShopPanel::Instance->SetUp();
     std::vector<ShopButton*> locked;
-    std::ranges::copy_if(ShownButtons(), std::back_inserter(locked), [](const ShopButton* cell) { return !cell->isUnlocked; });
+    std::ranges::copy_if(ShownButtons(), std::back_inserter(locked),
+                         [](const ShopButton* cell) { return !cell->isUnlocked; });
     if (locked.empty()) return MessagePanel::Instance->SetUp(Localization::Text("/Shop/AllUnlocked"));
 
     SoundManager::Instance->PlaySFX(purchaseSFX);
@@ -237,7 +241,7 @@ void ShopPanel::PlayNow() {
     // LATER DailyRewardPanel: if (prize.isDailyGift) return DailyRewardPanel::Instance->SetUp();
     // LATER SpinPanel: if (prize.isSpin) return SpinPanel::Instance->SetUp();
     if (!IsLevelSkin(prize)) return;  // LATER SpinPanel: delete this line
-    // LATER ResultPanel: if (ResultPanel::Instance->IsOpen()) ResultPanel::Instance->Close();
-    // LATER ResultPanelFail: if (ResultPanelFail::Instance->IsOpen()) ResultPanelFail::Instance->Close();
+    if (ResultPanel::Instance->IsOpen()) ResultPanel::Instance->Close();
+    if (ResultPanelFail::Instance->IsOpen()) ResultPanelFail::Instance->Close();
     Home::Instance->PlayNow();
 }

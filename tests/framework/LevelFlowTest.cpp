@@ -74,7 +74,7 @@ TEST_F(LevelFlowTest, ASkipDuringTheLossTurnsItIntoAWin) {
 }
 
 TEST_F(LevelFlowTest, ABrokenLevelLeavesThePlayerAtHomeWithTheProgressUntouched) {
-    UseLevelText("<map>\n<objectgroup><object type=\"level/nothing\"/></objectgroup></map>");
+    UseLevelText("<map orientation=\"orthogonal\">\n<objectgroup><object type=\"level/nothing\"/></objectgroup></map>");
     game.Launch();
     const PrefValues before = Prefs::All();
     Play("tap Home.PlayNow\nwait 3");

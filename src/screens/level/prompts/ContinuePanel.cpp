@@ -30,11 +30,9 @@ void ContinuePanel::Describe(Schema<ContinuePanel>& schema) {
         .Operation("Replay", &ContinuePanel::Replay);
 }
 
-void ContinuePanel::SetUp(Callback callback) {
-    if (GameUI::IsLevelOver()) return callback(false);
-    callbacks.push_back(std::move(callback));
-    if (IsOpen()) return;
-
+void ContinuePanel::SetUp(Callback onAnswer) {
+    if (GameUI::IsLevelOver()) return onAnswer(false);
+    callback = std::move(onAnswer);
     result = false;
     isActive = true;
     timer = COUNTDOWN;
@@ -47,7 +45,7 @@ void ContinuePanel::SetUp(Callback callback) {
 
 void ContinuePanel::Deactive() {
     Panel::Deactive();
-    for (const Callback& callback : std::exchange(callbacks, {})) callback(result);
+    if (const Callback answer = std::exchange(callback, nullptr)) answer(result);
 }
 
 void ContinuePanel::OnFrame() {

@@ -19,9 +19,8 @@ public:
     static void Describe(Schema<ContinuePanel>& schema);
 
     void PostInit() override { Instance = this; }
-    /// The callback is called once, when the panel is gone. Whoever asks while it is open gets the same answer, and
-    /// whoever asks when the level is over gets a no at once.
-    void SetUp(Callback callback);
+    /// The answer comes once, when the panel is gone. A level that is over gets a no at once.
+    void SetUp(Callback onAnswer);
     void Deactive() override;
     void OnBack() override { ToHome(); }
 
@@ -44,7 +43,7 @@ private:
     Ref<Node> heartObj;
     Ref<Button> replayBtn;
 
-    std::vector<Callback> callbacks;
+    Callback callback;
     bool isActive = false;
     float timer = 0;
     int last = -1;

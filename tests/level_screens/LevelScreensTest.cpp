@@ -7,11 +7,16 @@
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
 #include "services/MasterControl.h"
+#include "platform/services/LocalAnalytics.h"
+
+LevelScreensTest::LevelScreensTest() {
+    Write(LocalAnalytics::VALUES_FILE, R"({"AdConfig": {"AdSetting_level": "999,999,999,999,999"}})");
+}
 
 void LevelScreensTest::Enter(int level, std::string_view map, GameMode mode) {
     UseFixtureLevel(map, level, mode);
     UseFixtureLevel(map, level + 1, mode);
-    Play("pref MoveTut 1\npref AdSetting_level \"999,999,999,999,999\"");
+    Prefs::SetInt("MoveTut", 1);
     PrefInfo::SetTotalUnlockedLevel(level, mode);
     game.Launch();
     game.Start(mode, level);

@@ -11,6 +11,9 @@ class PlayerController;
 /// The game in a fixture level, for a player who has come as far as that level.
 class LevelScreensTest : public GameTest {
 protected:
+    /// Puts the first interstitial beyond the last level.
+    LevelScreensTest();
+
     /// The level after it is the same map. Runs until the display has settled.
     void Enter(int level, std::string_view map = "yard", GameMode mode = GameMode::Block);
     /// Wins the running level with those earnings, and runs until its result is up.

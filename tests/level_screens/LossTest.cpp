@@ -2,6 +2,7 @@
 #include "level_screens/LevelScreensTest.h"
 #include "screens/level/prompts/ContinuePanel.h"
 #include "screens/level/result/ResultPanelFail.h"
+#include "gameplay/hero/PlayerManager.h"
 
 using testing::ElementsAre;
 
@@ -55,7 +56,7 @@ TEST_F(LossTest, AnAdContinuesButTheBackKeyThenGivesUp) {
 TEST_F(LossTest, OneAnswerSettlesTwoHeroes) {
     Enter(3, "yard_for_two");
     DieForGood();
-    PlayerController& second = Find<PlayerController>("Second");
+    PlayerController& second = *PlayerManager::Instance->players.back();
     second.Die("die_black", nullptr);
     game.Wait(1);
     Continue();

@@ -3,6 +3,7 @@
 #include "level_screens/LevelScreensTest.h"
 #include "screens/level/result/ResultPanel.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "platform/services/LocalAnalytics.h"
 
 namespace {
 
@@ -106,6 +107,17 @@ TEST_F(ResultTest, AWinPaysOnceHoweverOftenItIsShown) {
     EXPECT_FALSE(CanTap("ResultPanel.MultiplyCoin"));
     EXPECT_TRUE(CanTap("ResultPanel.Next"));
     EXPECT_EQ(CountEvent("Mone_X2Reward_Move") + CountEvent("Mone_X3Reward_Move"), 1);
+}
+
+TEST_F(ResultTest, AWinAsksForOneInterstitial) {
+    Write(LocalAnalytics::VALUES_FILE, R"({"AdConfig": {"AdSetting_play": "0,0,0,0,0"}})");
+    Enter(5);
+    Win();
+    game.FinishAd();
+    game.Wait(2);
+    Result().SetUp(5, 0, 0);
+    game.Wait(2);
+    EXPECT_FALSE(game.CurrentAd());
 }
 
 TEST_F(ResultTest, TheQuestPaysOnceAndEvenWithoutCoins) {

@@ -56,10 +56,6 @@ void GameController::OnCreate() {
     Listen(SettingPanel::onChangedListener, &GameController::OnChanged);
 }
 
-int GameController::NextMainLevel() {
-    return std::min(PrefInfo::GetTotalUnlockedLevel(), LevelManager::GetTotalLevel(GameMode::Block));
-}
-
 void GameController::Init() {
     levelManager->Init();
 }
@@ -205,6 +201,10 @@ Routine GameController::DoRatePrompt() {
     }
     SetUp(currentLevel + 1, currentMode);
     co_return;  // LATER RatePanel: delete this line
+}
+
+void GameController::PlayNormalMode() {
+    SetUp(Controller::Instance->GetShownLevel(GameMode::Block), GameMode::Block);
 }
 
 void GameController::Retry() {

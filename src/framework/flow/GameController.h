@@ -18,9 +18,6 @@ public:
 
     static void Describe(Schema<GameController>& schema);
 
-    /// Where the player stands in the main mode.
-    static int NextMainLevel();
-
     void Init();
     /// Starts or restarts a level. When it cannot be loaded, the player is back on the home screen.
     void SetUp(int level, GameMode mode, bool isFromMenu = false, bool delay = false);
@@ -35,6 +32,8 @@ public:
     void DropEarnings() { currentEarnedCoin = currentEarnedGem = 0; }
 
     void NextLevel();
+    /// Starts the level at which the player stands in the main mode.
+    void PlayNormalMode();
     void Retry();
     /// Goes to the home screen.
     void Close();

@@ -249,8 +249,10 @@ void ResultPanel::ShowEarnings() {
 
     const bool isFlat = bonusCoin != 0;
     for (Node* marking : {doubleObj, doubleObj2, tripleObj, tripleObj2}) marking->SetActive(!isFlat);
-    for (Label* text : {multiEarnedCoinText, multiEarnedCoinText2}) text->SetText(Plus(isFlat ? bonusCoin : 2 * earnedCoin));
-    for (Label* text : {multiEarnedCoinText3, multiEarnedCoinText4}) text->SetText(Plus(isFlat ? bonusCoin : 3 * earnedCoin));
+    const std::string doubled = Plus(isFlat ? bonusCoin : 2 * earnedCoin);
+    const std::string tripled = Plus(isFlat ? bonusCoin : 3 * earnedCoin);
+    for (Label* text : {multiEarnedCoinText, multiEarnedCoinText2}) text->SetText(doubled);
+    for (Label* text : {multiEarnedCoinText3, multiEarnedCoinText4}) text->SetText(tripled);
 }
 
 void ResultPanel::ShowMainMode() {
@@ -262,7 +264,9 @@ void ResultPanel::ShowMainMode() {
 
 void ResultPanel::ShowChallengeMode() {
     const GameMode mode = GameController::Instance->currentMode;
-    for (Label* text : {normalLevelTextSmall, normalLevelTextBig}) text->SetText(LevelLabel(GameController::NextMainLevel()));
+    const std::string mainLevel = LevelLabel(Controller::Instance->GetShownLevel(GameMode::Block));
+    normalLevelTextSmall->SetText(mainLevel);
+    normalLevelTextBig->SetText(mainLevel);
     challengeLevelText->SetText(LevelLabel(WonLevel()));
     modeLevelText->SetText(Controller::ModeName(mode));
 
@@ -386,7 +390,7 @@ void ResultPanel::ToHome() {
 
 void ResultPanel::PlayNormalMode() {
     Close();
-    GameController::Instance->SetUp(GameController::NextMainLevel(), GameMode::Block);
+    GameController::Instance->PlayNormalMode();
     AnalyticsManager::Instance->LogEvent("ENDGAMEWIN_Block_PLAYNORMALMODE");
 }
 

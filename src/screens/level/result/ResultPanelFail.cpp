@@ -57,7 +57,7 @@ void ResultPanelFail::Home() {
 
 void ResultPanelFail::PlayNormalMode() {
     Close();
-    GameController::Instance->SetUp(GameController::NextMainLevel(), GameMode::Block);
+    GameController::Instance->PlayNormalMode();
 }
 
 void ResultPanelFail::FreeGift() {

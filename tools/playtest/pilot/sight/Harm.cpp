@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/enemies/Monster.h"
 #include "gameplay/hero/PlayerController.h"
+#include "gameplay/level/beams/Water.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ const Monster* MonsterOf(const Collider& collider) {
     return (body ? body->node : collider.node)->Get<Monster>();
 }
 
-bool CanWadeIn(const Node& /*water*/, const PlayerController& /*hero*/) {
-    // LATER Water: return water.GetInParents<Water>()->type == hero.id;
-    return false;
+bool CanWadeIn(const Node& water, const PlayerController& hero) {
+    return water.GetInParents<Water>()->type == hero.id;
 }
 
 }  // namespace

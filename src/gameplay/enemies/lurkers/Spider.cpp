@@ -18,6 +18,8 @@ constexpr float CEILING_RANGE = 0.5f;
 constexpr float FALL_GRAVITY = 2;
 
 constexpr float BITE_DELAY = 0.2f;
+/// A bite throws the hero up against it. For this long that is still the same contact.
+constexpr float RECOIL_TIME = 0.6f;
 constexpr float REST_AFTER_BITE = 2;
 /// A hero who is touched further from its middle than this is bitten sideways.
 constexpr float FRONT_HALF_WIDTH = 0.1f;
@@ -108,7 +110,7 @@ void Spider::SetIdle() {
 
 void Spider::OnContact(const Collision& collision) {
     if (PlayerController* hero = PlayerController::Of(collision.other)) {
-        if (!hero->isDead) Bite(*hero, collision.point);
+        if (!hero->isDead && Time::Now() - last > RECOIL_TIME) Bite(*hero, collision.point);
         return;
     }
     // A ledge that its rays miss would otherwise hold it for good.
@@ -121,6 +123,7 @@ void Spider::Bite(PlayerController& hero, Vec2 point) {
     if (isSideways) SetFacing(SideOf(point));
     anim->PlayThenLoop(BODY, isSideways ? "attack_side" : attackAnim, idleAnim);
     BeginAttack(hero);
+    last = Time::Now();
     velocity.y = 0;
     idleTimer = REST_AFTER_BITE;
     isGrounded = true;

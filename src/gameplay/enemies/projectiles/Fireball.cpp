@@ -77,7 +77,7 @@ void Fireball::Explode() {
     EffectManager::Instance->Get(EffectType::Explosion).Active(node->Position());
 
     std::array<Collider*, MOST_SCORCHED> colliders{};
-    const LayerMask layers = LayerMask::Of({"Hero", "Ground"});
+    const LayerMask layers = LayerMask::Of({"Hero", "Ground", "Static"});
     for (const Collider* near : Physics::OverlapCircle(node->Position(), BURST_RADIUS, layers, colliders))
         Scorch(*near);
 
@@ -92,7 +92,7 @@ void Fireball::Scorch(const Collider& collider) {
     if (PlayerController* hero = PlayerController::Of(collider)) {
         hero->AddForce(BURST_PUSH * Vec2{Sign(hero->GetPos().x - node->Position().x), 1});
         hero->Die("die", node);
-    } else if (collider.HasTag("Ground")) {
-        if (auto* platform = collider.node->GetInParents<BreakablePlatform>()) platform->Break();
+    } else if (auto* platform = collider.node->GetInParents<BreakablePlatform>()) {
+        platform->Break();
     }
 }

@@ -1,28 +1,18 @@
 #include "prove/FilmStrip.h"
 
+#include "engine/graphics/Screen.h"
 #include "platform/drawing/Screenshot.h"
+#include "prove/Sheet.h"
 
 namespace {
 
-constexpr int SHRINK = 3;
+constexpr float SCALE = 3.0f / 8;
 constexpr int COLUMNS = 4;
-constexpr size_t MOST_PICTURES = 28;
+constexpr size_t MOST_PICTURES = 24;
 constexpr int GUTTER = 4;
 
-Bitmap Shrunk(const Bitmap& large) {
-    Bitmap small(large.width / SHRINK, large.height / SHRINK);
-    for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) {
-            for (const int shift : {0, 8, 16}) {
-                uint32_t sum = 0;
-                for (int i = 0; i < SHRINK * SHRINK; ++i) {
-                    sum += large.Row(y * SHRINK + i / SHRINK)[x * SHRINK + i % SHRINK] >> shift & 0xff;
-                }
-                small.Row(y)[x] |= sum / (SHRINK * SHRINK) << shift;
-            }
-        }
-    }
-    return small;
+void ResizeScreen(Vec2 size) {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 }  // namespace
@@ -34,21 +24,12 @@ void FilmStrip::Look() {
         pictures.resize(MOST_PICTURES / 2);
         interval *= 2;
     }
-    pictures.push_back(Shrunk(TakeScreenshot()));
+    const Vec2 size = Screen::size;
+    ResizeScreen(size * SCALE);
+    pictures.push_back(TakeScreenshot());
+    ResizeScreen(size);
 }
 
 Bitmap FilmStrip::Sheet() const {
-    if (pictures.empty()) return {1, 1};
-    const int count = static_cast<int>(pictures.size());
-    const int cellWidth = pictures.front().width + GUTTER;
-    const int cellHeight = pictures.front().height + GUTTER;
-    Bitmap sheet(COLUMNS * cellWidth, (count + COLUMNS - 1) / COLUMNS * cellHeight);
-    for (int i = 0; i < count; ++i) {
-        const Bitmap& picture = pictures[i];
-        for (int y = 0; y < picture.height; ++y) {
-            std::copy_n(picture.Row(y), picture.width,
-                        sheet.Row(i / COLUMNS * cellHeight + y) + i % COLUMNS * cellWidth);
-        }
-    }
-    return sheet;
+    return SheetOf(pictures, COLUMNS, GUTTER);
 }

@@ -14,6 +14,6 @@ public:
 
 private:
     std::vector<Bitmap> pictures;
-    int interval = 15;
+    int interval = 20;
     int frames = 0;
 };

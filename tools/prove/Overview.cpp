@@ -9,6 +9,7 @@
 #include "gameplay/hero/PlayerController.h"
 #include "platform/drawing/Screenshot.h"
 #include "playtest/Playtest.h"
+#include "prove/Sheet.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ namespace {
 constexpr float SETTLING_SECONDS = 1.5f;
 constexpr Vec2 BORDER{2, 2.5f};
 constexpr float PIXELS_PER_UNIT = 64;
-constexpr float MOST_PIXELS = 4000;
+constexpr float MOST_PIXELS = 2400;
+constexpr float WIDEST_VIEW = 21.0f / 9;
+constexpr float LEAST_HEIGHT = 7;
 constexpr int ON_TOP = 1000;
 /// Paths are drawn a little above the feet, clear of the grass.
 constexpr Vec2 LIFT{0, 0.2f};
@@ -44,15 +47,28 @@ void AddDot(Vec2 place, Color color, float size) {
 }
 
 /// What hangs on the camera grows with its view.
-void LookAt(const Rect& area) {
-    const float density = std::min(PIXELS_PER_UNIT, MOST_PIXELS / area.Size().x);
+Bitmap PictureOf(const Rect& area, float density) {
     Screen::Resize(static_cast<int>(area.Size().x * density), static_cast<int>(area.Size().y * density));
-    Camera& camera = *Camera::Main();
     Node& rig = *CameraShake::Instance->node;
     rig.SetSmoothed(false);
-    rig.SetLocalScale(area.Size().y / 2 / camera.size);
+    rig.SetLocalScale(area.Size().y / 2 / CameraShake::Instance->defaultSize);
     rig.SetPosition(area.Centre());
-    camera.size = area.Size().y / 2;
+    Camera::Main()->size = area.Size().y / 2;
+    return TakeScreenshot();
+}
+
+/// An area that is wider than the backdrop goes on in further rows.
+Bitmap PanoramaOf(const Rect& area) {
+    const float count = std::ceil(area.Size().x / (area.Size().y * WIDEST_VIEW));
+    const Vec2 size{area.Size().x / count, area.Size().y};
+    const int columns = count > 2 ? 2 : 1;
+    const float density = std::min(PIXELS_PER_UNIT, MOST_PIXELS / (size.x * static_cast<float>(columns)));
+    std::vector<Bitmap> parts;
+    for (float i = 0; i < count; ++i) {
+        const Vec2 corner = area.min + RIGHT * (size.x * i);
+        parts.push_back(PictureOf({corner, corner + size}, density));
+    }
+    return SheetOf(parts, columns, 0);
 }
 
 }  // namespace
@@ -82,6 +98,6 @@ Bitmap Overview::Draw(Playtest& game, std::string_view room) const {
     World::Get().Root().ForEach<Canvas>([&](Canvas& canvas) {
         if (!canvas.node->IsWithin(level)) canvas.node->SetActive(false);
     });
-    LookAt({area.min - BORDER, area.max + BORDER});
-    return TakeScreenshot();
+    area = area.Including({area.min.x, area.min.y + LEAST_HEIGHT});
+    return PanoramaOf({area.min - BORDER, area.max + BORDER});
 }

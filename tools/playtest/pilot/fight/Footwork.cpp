@@ -42,9 +42,7 @@ Move SafestMove(Pilot& pilot, const Intent& intent) {
                     .leastSteps = FORESIGHT};
 
     const Rect arena = Rect::Around(feet, ARENA);
-    std::vector<const Danger*> dangers = pilot.lookout.DangersIn(arena);
-    std::erase_if(
-        dangers, [&](const Danger* danger) { return intent.quarry && danger->source->node->IsWithin(*intent.quarry); });
+    const std::vector<const Danger*> dangers = pilot.lookout.DangersIn(arena, intent.quarry);
     if (dangers.empty() && wish.x == feet.x) return wish;
 
     const Scenery scenery(pilot, arena);

@@ -64,11 +64,14 @@ void Duel(Pilot& pilot, Monster& foe, Stance stance) {
         const double start = Time::Now();
         // He thinks again now and then, since another monster may have come nearer.
         const auto isOver = [&] { return !alive || foe.isDead || (pilot.HasFooting() && Time::Now() > start + 1.5); };
+        const bool isHeadOn =
+            !stance.isWary && side == sideAt(feet) && std::abs(BodyOf(foe).min.y - feet.y) < STANDING_REACH;
         const Goal post{.place =
                             [&] {
                                 return Vec2{postOn(side), BodyOf(foe).min.y};
                             },
                         .isMetAt = isPost,
+                        .quarry = isHeadOn ? foe.node : nullptr,
                         .isOver = isOver};
         if (TryTravel(pilot, post)) return;
         for (int frame = 0; frame < 10; ++frame) StandBy(pilot);

@@ -30,6 +30,8 @@ public:
     const std::optional<Rect>& Sweep() const { return sweep; }
     /// Whether the moment makes no difference.
     bool IsFixed() const { return habit == Habit::Fixed; }
+    /// Whether it keeps no timetable.
+    bool IsUnruly() const { return isWilful || habit == Habit::Flight; }
     /// All that it has ever covered, if anything.
     const std::optional<Rect>& Haunt() const { return haunt; }
 

@@ -54,10 +54,11 @@ bool Lookout::HasSeenEnough() const {
     return frame >= (hasTraps ? FIRST_LOOK : 1);
 }
 
-std::vector<const Danger*> Lookout::DangersIn(const Rect& area) {
+std::vector<const Danger*> Lookout::DangersIn(const Rect& area, const Node* except) {
     std::vector<const Danger*> found;
     for (Danger& danger : dangers) {
         if (!danger.source || !danger.Haunt() || !danger.Haunt()->Overlaps(area.Grown(RANGE))) continue;
+        if (except && danger.source->node->IsWithin(*except)) continue;
         danger.Study();
         if (danger.Sweep() && danger.Sweep()->Overlaps(area)) found.push_back(&danger);
     }

@@ -19,7 +19,7 @@ public:
     bool HasSeenEnough() const;
 
     /// What may hurt within an area. They are valid for this frame.
-    std::vector<const Danger*> DangersIn(const Rect& area);
+    std::vector<const Danger*> DangersIn(const Rect& area, const Node* except = nullptr);
     /// Whether a platform or box has moved just now.
     bool IsOnTheMove(const Collider& solid) const;
 

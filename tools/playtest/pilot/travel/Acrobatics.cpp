@@ -21,6 +21,8 @@ constexpr float SURE_REACH = 0.8f;
 constexpr int TAKE_OFF_FRAMES = 5;
 /// The height of his hands over his feet.
 constexpr float HANDS = 1.1f;
+constexpr float HANDS_REACH = 0.5f;
+constexpr int GRAB_REST_FRAMES = 30;
 
 bool IsOnTop(Vec2 feet, const Rect& bounds, float inset) {
     const float spare = std::max(bounds.Size().x / 2 - inset, 0.12f);
@@ -149,8 +151,11 @@ void Grab(Pilot& pilot, const Thing& handle) {
     if (held) {
         const auto feetAtGrip = [&] { return grip->Bounds().Centre() - UP * HANDS; };
         SwingOff(pilot, feetAtGrip());
-        while (!isHolding() && !pilot.HasFooting()) {
-            pilot.SteerTo(feetAtGrip().x);
+        const float side = Sign(pilot.Feet().x - feetAtGrip().x);
+        for (int frame = 0; !isHolding() && !pilot.HasFooting(); ++frame) {
+            // A grip that he comes to before his hands are ready is lost on him.
+            const float clearance = frame < GRAB_REST_FRAMES ? grip->Bounds().Size().x / 2 + HANDS_REACH : 0;
+            pilot.SteerTo(feetAtGrip().x + side * clearance);
             pilot.Frame();
         }
     }

@@ -38,6 +38,8 @@ private:
     bool IsPlanSound() const;
     bool MakePlan();
     void Perform(const Course& course, bool isLast);
+    /// Whether a monster or a shot has got into the rest of a jump since it was planned.
+    bool IsFlyingIntoHarm(const Course& course, int steps) const;
     void Frame();
 
     Pilot& pilot;
@@ -80,7 +82,7 @@ Rect Journey::Area() const {
 }
 
 std::vector<const Danger*> Journey::Dangers() const {
-    std::vector<const Danger*> dangers = pilot.lookout.DangersIn(Area());
+    std::vector<const Danger*> dangers = pilot.lookout.DangersIn(Area(), goal.quarry);
     if (isReckless) std::erase_if(dangers, std::not_fn(&Danger::IsFixed));
     return dangers;
 }
@@ -148,8 +150,21 @@ void Journey::Perform(const Course& course, bool isLast) {
         const float upSpeed = pilot.Hero().Velocity().y;
         const bool isThrown = upSpeed > pilot.Hero().moveSpeed && (!move.IsJump() || steps > least);
         if (isThrown || pilot.Hero().IsHanging() || steps > 2 * course.Steps() + 50) return;
+        if (!pilot.HasFooting() && IsFlyingIntoHarm(course, steps)) {
+            plan.clear();
+            while (!pilot.HasFooting() && !pilot.Hero().IsHanging()) Act(pilot, {.x = move.x});
+            return;
+        }
         Frame();
     }
+}
+
+bool Journey::IsFlyingIntoHarm(const Course& course, int steps) const {
+    if (steps >= course.Steps() || isReckless) return false;
+    const Course rest{.path = {course.path.begin() + steps, course.path.end()}};
+    std::vector<const Danger*> dangers = pilot.lookout.DangersIn(rest.Bounds());
+    std::erase_if(dangers, std::not_fn(&Danger::IsUnruly));
+    return rest.FirstHit(dangers, 0, LEAST_CAUTION).has_value();
 }
 
 void Journey::Frame() {

@@ -134,6 +134,22 @@ TEST_F(MovementTest, OneFingerRunsWhileAnotherJumps) {
     EXPECT_EQ(Hero().Velocity().x, 0);
 }
 
+TEST_F(MovementTest, StandsOnASlopeAndKeepsItsFeetGoingDown) {
+    Enter();
+    Spawn("{template: level/terrain, position: [-5, -4.5], points: [[0, 0], [12, 5], [12, 0]]}");
+    RunRightTo(3);
+    game.Wait(0.5f);
+    const Vec2 stand = Hero().GetPos();
+    game.Wait(2);
+    EXPECT_LT(Distance(Hero().GetPos(), stand), 0.01f);
+
+    game.Hold(Left);
+    for (int frame = 0; frame < 60; ++frame) {
+        game.RunFrames(1);
+        ASSERT_TRUE(Hero().IsStanding()) << frame;
+    }
+}
+
 TEST_F(MovementTest, PushesABox) {
     Enter();
     const Node& box = Spawn("{template: level/box, position: [-4.5, -4]}");

@@ -139,6 +139,7 @@ private:
     void OnStep() override;
     void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override { HoldFooting(collision); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -158,6 +159,7 @@ private:
     void TakeOff();
     /// False on water, which gives no footing.
     bool Land(const Collider& ground);
+    void HoldFooting(const Collision& collision);
     bool IsJumpRested() const;
     bool IsWithinGrace() const;
     void LetGo();

@@ -2,6 +2,7 @@
 #include "engine/graphics/lines/TrailRenderer.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 #include "framework/audio/SoundPrefab.h"
@@ -20,6 +21,8 @@ constexpr float GRAB_REST = 0.5f;
 /// What an outside push loses in a step.
 constexpr float PUSH_DECAY = 0.9f;
 constexpr float GROUND_PROBE_RADIUS = 0.15f;
+/// The upward part of the normal of a slope of 45 degrees.
+constexpr float STEEPEST_FOOTING = 0.7f;
 constexpr float PUSH_PROBE_RADIUS = 0.05f;
 constexpr float WIND_TRAIL_LINGER = 0.2f;
 
@@ -163,6 +166,14 @@ bool PlayerController::Land(const Collider& ground) {
         if (!IsStunned()) anim->QueueLoop(BODY, Clip("idle1"));
     }
     return true;
+}
+
+/// The body has no friction, or it would cling to walls. This keeps a standing hero from creeping down a slope.
+void PlayerController::HoldFooting(const Collision& collision) {
+    if (isMoving || !isGrounded || collision.normal.y < STEEPEST_FOOTING) return;
+    const Vec2 along = collision.normal.Perpendicular();
+    const Vec2 weight = Physics::GRAVITY * rb2d->gravityScale * rb2d->mass;
+    rb2d->AddForce(along * -Dot(weight, along));
 }
 
 // Jumping and hanging

@@ -32,6 +32,8 @@ TEST_F(HazardsBench, Rocks) {
     Place("level/terrain", 0, 0, "points: [[-1, 0], [-1, 2], [4, 0]]");
     Place("level/rock_collector", 8, 0.5f);
     game.Wait(10);
+    // The simulated device keeps a record of every thud.
+    game.device.vibrations.reserve(1000);
     const size_t rocks = FindAll<RockCube>().size();
     const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks); };
     const double heap = heapInUse();

@@ -106,7 +106,8 @@ TEST_F(ControlsTest, SwitchingStopsOneHeroAndSteersTheOther) {
     const PlayerController& first = Hero();
     game.Hold(Left);
     game.Wait(0.2f);
-    PlayerManager::Instance->Switch();
+    game.Hold(Switch);
+    game.RunFrames(1);
     const float stoppedAt = first.GetPos().x;
     game.Wait(0.2f);
     game.Release(Left);

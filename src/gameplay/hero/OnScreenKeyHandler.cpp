@@ -41,6 +41,7 @@ void OnScreenKeyHandler::Describe(Schema<OnScreenKeyHandler>& schema) {
         .Required("jumpBtn", &Self::jumpBtn)
         .Required("useBtn", &Self::useBtn)
         .Required("attackBtn", &Self::attackBtn)
+        .Required("teamBtns", &Self::teamBtns)
         .Required("moveTextObj", &Self::moveTextObj)
         .Required("moveTextObj2", &Self::moveTextObj2)
         .Required("moveTextObj3", &Self::moveTextObj3)
@@ -151,6 +152,7 @@ void OnScreenKeyHandler::ShowSwitchZoom() {
     Hide();
     SetActive({moveTextObj2, moveTextObj3, getKeyTut}, false);
     SetActive({leftBtn, rightBtn, jumpBtn}, true);
+    teamBtns->SetActive(PlayerManager::Instance && PlayerManager::Instance->players.size() > 1);
     ShowUseButton(false);
     rightBtn->SetLocalScale(1);
     attackBtn->SetLocalScale(1);

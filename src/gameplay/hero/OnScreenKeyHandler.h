@@ -62,6 +62,8 @@ private:
 
     Ref<Node> touchFilter;
     Ref<Node> leftBtn, rightBtn, jumpBtn, useBtn, attackBtn;
+    /// The switch and zoom buttons, for a level with several heroes.
+    Ref<Node> teamBtns;
     Ref<Node> moveTextObj, attackTextObj, jumpTextObj, finalTutObj, moveTextObj2, moveTextObj3, getKeyTut;
 
     /// The component that is the `IOnInteract`.

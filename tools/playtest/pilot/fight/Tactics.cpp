@@ -6,6 +6,7 @@
 #include "gameplay/hero/PlayerController.h"
 #include "playtest/pilot/Pilot.h"
 #include "playtest/pilot/fight/Footwork.h"
+#include "playtest/pilot/fight/Parry.h"
 #include "playtest/pilot/travel/Travel.h"
 
 namespace {
@@ -23,6 +24,8 @@ void StrikeFromBehind(Pilot& pilot, Monster& foe) {
 }
 
 const std::map<std::string_view, Tactic> TACTICS = {
+    {"Monster11_Spike", Parry},
+    {"Monster22_Arrow", Parry},
     {"Monster23_Khien", StrikeFromBehind},
 };
 

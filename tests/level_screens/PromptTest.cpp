@@ -3,6 +3,7 @@
 #include "screens/level/prompts/LevelRewindPanel.h"
 #include "screens/level/prompts/PausePanel.h"
 #include "services/MasterControl.h"
+#include "gameplay/hero/PlayerController.h"
 
 using testing::ElementsAre;
 
@@ -55,6 +56,18 @@ TEST_F(PromptTest, ThePauseMenuCountsChaptersOfFour) {
     Play("tap PausePanel.BackHome\nwait 1.5");
     EXPECT_FALSE(IsUp("GameUI"));
     EXPECT_FALSE(IsUp("PausePanel"));
+}
+
+TEST_F(PromptTest, RandomTapsNeverLeaveADeadEnd) {
+    for (int level = 1; level <= 12; ++level) UseFixtureLevel("yard", level);
+    Enter(3);
+    for (int round = 0; round < 20; ++round) {
+        if (IsUp("GameUI") && round % 2 == 0) Hero().Die("die_black", nullptr);
+        game.Monkey(3);
+        if (game.CurrentAd()) game.CloseAd();
+        game.Await("a button", [&] { return game.CurrentAd() || !game.Buttons().empty(); });
+        EXPECT_LE(IsUp("GameUI") + IsUp("ResultPanel") + IsUp("ResultPanelFail"), 1) << game.State();
+    }
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ public:
     Ref<BossHealthBar> bossHealthBar;
     /// Where collected hearts fly to.
     Ref<Node> heartIconTransform;
+    /// The player has asked to quit.
+    bool isBack = false;
 
 private:
     bool IsWon() const;

@@ -10,5 +10,7 @@ public:
     static void Describe(Schema<QuitPanel>& schema);
 
     void PostInit() override { Instance = this; }
+    /// Tells the in-level display that the player wants to leave. It does not open the panel.
+    void SetUp();
     void Quit();
 };

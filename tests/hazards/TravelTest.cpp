@@ -135,4 +135,14 @@ TEST_F(TravelTest, APortalTurnsHimRoundAndIsShutForAMoment) {
     EXPECT_LT(Hero().GetPos().x, -3);
 }
 
+TEST_F(TravelTest, AMirroredPortalGrowsInToo) {
+    Enter();
+    PlacePortals({1, 0}, 1);
+    const Node& portal = Place("level/portal", 5, 0, "other: In, appear: true, scale: [-1, 1]");
+    game.Wait(0.45f);
+    EXPECT_EQ(portal.LocalScale(), Vec2{});
+    game.Wait(0.5f);
+    EXPECT_LT(Distance(portal.LocalScale(), {-1, 1}), 0.03f);
+}
+
 }  // namespace

@@ -74,7 +74,9 @@ TEST_F(LevelFlowTest, ASkipDuringTheLossTurnsItIntoAWin) {
 }
 
 TEST_F(LevelFlowTest, ABrokenLevelLeavesThePlayerAtHomeWithTheProgressUntouched) {
-    UseLevelText("<map orientation=\"orthogonal\">\n<objectgroup><object type=\"level/nothing\"/></objectgroup></map>");
+    UseLevelText(
+        R"(<map orientation="orthogonal"><properties><property name="template" value="level/level"/></properties>
+        <objectgroup><object type="level/nothing"/></objectgroup></map>)");
     game.Launch();
     const PrefValues before = Prefs::All();
     Play("tap Home.PlayNow\nwait 3");

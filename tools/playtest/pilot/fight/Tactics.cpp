@@ -24,6 +24,7 @@ void StrikeFromBehind(Pilot& pilot, Monster& foe) {
 }
 
 const std::map<std::string_view, Tactic> TACTICS = {
+    {"Monster10_Bomber", Parry},
     {"Monster11_Spike", Parry},
     {"Monster22_Arrow", Parry},
     {"Monster23_Khien", StrikeFromBehind},

@@ -134,7 +134,11 @@ Outcome Play(const Trial& trial, const Evidence& evidence, const fs::path& overl
         const fs::path file = overlay / fmt::format("levels/{}/Level {}.tmx", NameOf(trial.mode), trial.level);
         fs::create_directories(file.parent_path());
         std::ofstream(file) << trial.map();
-        return Session(trial, evidence).Run();
+        Outcome outcome = Session(trial, evidence).Run();
+        // A level that is drawn whole is known by its own file, and not by the copy.
+        const size_t copy = outcome.report.find(overlay.string());
+        if (copy != std::string::npos) outcome.report.replace(copy, overlay.string().size(), "assets");
+        return outcome;
     } catch (const std::exception& error) {
         return {.report = fmt::format("FAILED {}\n  {}\n", trial.name, error.what())};
     }

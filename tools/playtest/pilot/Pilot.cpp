@@ -75,7 +75,7 @@ void Pilot::Solve() {
     const LevelManager& levels = *LevelManager::Instance;
     const Route route =
         ReadRoute(TiledMap::OfLevel(fmt::format("{}/Level {}", NameOf(levels.currentMode), levels.currentLevel)));
-    for (const PlayerInput held : {PlayerInput::Left, PlayerInput::Right}) game.Release(held);
+    for (const PlayerInput key : {PlayerInput::Left, PlayerInput::Right}) game.Release(key);
     try {
         for (const RouteStep& next : route) Play(next);
         obstacle = "the route is over, but the level is not won";
@@ -84,7 +84,7 @@ void Pilot::Solve() {
     } catch (const LevelWon&) {
         AwaitVictory();
     } catch (const PlaytestError& error) {
-        if (game.IsRunning()) Steer(0);
+        if (game.IsRunning()) HoldKey(0);
         throw PlaytestError(fmt::format("{}: {}; {}", step.Describe(), error.what(), DescribeHero()));
     }
 }
@@ -104,7 +104,7 @@ void Pilot::Play(const RouteStep& next) {
 }
 
 void Pilot::AwaitVictory() {
-    Steer(0);
+    HoldKey(0);
     const GameController& flow = *GameController::Instance;
     game.Await("the end of the level", [&] { return flow.isLevelDone; });
     // A wrong answer ends a level too, and costs a heart.
@@ -166,11 +166,11 @@ bool Pilot::CanUse() const {
 
 // Hands
 
-void Pilot::Steer(float direction) {
-    if (direction == steering) return;
-    if (steering != 0) game.Release(KeyFor(steering));
+void Pilot::HoldKey(float direction) {
+    if (direction == held) return;
+    if (held != 0) game.Release(KeyFor(held));
     if (direction != 0) game.Hold(KeyFor(direction));
-    steering = direction;
+    held = direction;
 }
 
 bool Pilot::SteerTo(float x) {
@@ -196,6 +196,7 @@ void Pilot::Strike() {
 }
 
 void Pilot::Tap(Vec2 point) {
+    HoldKey(0);
     game.TapWorld(point);
     CheckLevel();
 }
@@ -206,6 +207,7 @@ void Pilot::Frame() {
     if (--framesLeft < 0) throw PlaytestError(obstacle.empty() ? "its time has run out" : obstacle);
     if (Hero().IsStunned()) Strike();
     FollowTutorial();
+    HoldKey(steering);
     game.RunFrames(1);
     CheckLevel();
     AnswerPopUps();
@@ -229,8 +231,7 @@ void Pilot::AnswerPopUps() {
     const auto isUp = [](const Ref<Panel>& panel) { return panel && panel->node->IsLive() && !panel->IsClosing(); };
     if (!game.CurrentAd() && std::ranges::none_of(popUps, isUp)) return;
 
-    const float held = steering;
-    Steer(0);
+    HoldKey(0);
     const auto answer = [&] {
         if (game.CurrentAd()) game.CloseAd();
         for (const std::string& button : game.Buttons()) {
@@ -242,12 +243,11 @@ void Pilot::AnswerPopUps() {
     };
     game.Await("a way out of a pop-up", answer);
     CheckLevel();
-    Steer(held);
 }
 
 bool Pilot::IsSteeringHeard() const {
     const OnScreenKeyHandler& controls = *OnScreenKeyHandler::Instance;
-    return steering == 0 || (steering < 0 ? controls.isLeftDown : controls.isRightDown);
+    return held == 0 || (held < 0 ? controls.isLeftDown : controls.isRightDown);
 }
 
 void Pilot::FollowTutorial() {
@@ -257,9 +257,7 @@ void Pilot::FollowTutorial() {
     if (framesUnheard < TUTORIAL_FRAMES) return;
 
     framesUnheard = 0;
-    const float held = steering;
-    Steer(0);
-    Steer(held);
+    HoldKey(0);
     const std::vector<std::string> buttons = game.Buttons();
     const auto isOffered = [&](std::string_view button) { return std::ranges::count(buttons, button) > 0; };
     if (isOffered("OnScreenKeyHandler.JumpDown") && !isOffered("OnScreenKeyHandler.OnRightDown")) {

@@ -49,7 +49,7 @@ public:
     // Hands
 
     /// Holds left (-1), right (1) or neither until told otherwise.
-    void Steer(float direction);
+    void Steer(float direction) { steering = direction; }
     /// Steers toward `x`, and lets go there. True once he is there.
     bool SteerTo(float x);
     /// Turns him round on the spot, over the next two frames.
@@ -76,6 +76,7 @@ private:
     /// Ends the route from within any step.
     struct LevelWon {};
 
+    void HoldKey(float direction);
     void Play(const RouteStep& next);
     void AwaitVictory();
     void CheckLevel();
@@ -93,7 +94,9 @@ private:
     RouteStep step;
     int framesLeft = 0;
     std::list<Thing> watched;
+    /// The direction that is wanted for the next frame, and the one whose key is down.
     float steering = 0;
+    float held = 0;
     /// For how many frames the game has not taken the held direction.
     int framesUnheard = 0;
 };

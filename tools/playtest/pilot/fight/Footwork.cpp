@@ -1,11 +1,12 @@
 #include "playtest/pilot/fight/Footwork.h"
 
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "gameplay/enemies/Monster.h"
 #include "gameplay/hero/PlayerController.h"
 #include "playtest/Playtest.h"
 #include "playtest/pilot/Pilot.h"
+#include "playtest/pilot/sight/Harm.h"
 #include "playtest/pilot/travel/Ghost.h"
 #include "playtest/pilot/travel/Scenery.h"
 
@@ -14,6 +15,7 @@ namespace {
 /// The middle of a swing, from the feet of a hero who looks right.
 constexpr Vec2 BLADE{0.75f, 0.65f};
 constexpr float SWING_RADIUS = 1;
+constexpr float ALERT_RADIUS = 3.5f;
 
 /// How many physics steps he looks ahead.
 constexpr int FORESIGHT = 40;
@@ -28,6 +30,7 @@ constexpr float SAFE_DROP = 1.2f;
 constexpr float JUMP_COST = 2.5f;
 constexpr float FALL_COST = 30;
 constexpr float HIT_COST = 200;
+constexpr float EXPOSURE_COST = 2;
 
 Vec2 BladeAt(Vec2 feet, float facing) {
     return feet + BLADE * Vec2{facing, 1};
@@ -51,8 +54,12 @@ Move SafestMove(Pilot& pilot, const Intent& intent) {
         const Course course =
             ghost.Try(move, feet, canJump ? 0 : std::min(hero.Velocity().y, ghost.jumpSpeed) - 0.001f);
         const bool isFall = !course.isLanded || (canJump && course.End().y < feet.y - SAFE_DROP);
-        const std::optional<int> hit = course.FirstHit(dangers, 0, CAUTION);
-        return (hit ? HIT_COST - static_cast<float>(*hit) : 0) + (isFall && move.x != feet.x ? FALL_COST : 0);
+        float cost = isFall && move.x != feet.x ? FALL_COST : 0;
+        // When every move looks bad, the one that is soonest out of harm may still be good enough.
+        std::optional<int> hit = course.FirstHit(dangers, 0, CAUTION);
+        if (hit) cost += HIT_COST - static_cast<float>(*hit);
+        for (; hit; hit = course.FirstHit(dangers, 0, CAUTION, *hit + 2)) cost += EXPOSURE_COST;
+        return cost;
     };
 
     Move best = wish;
@@ -79,7 +86,8 @@ void Act(Pilot& pilot, const Intent& intent) {
     const Move move = pilot.Hero().IsHanging() ? Move{.x = pilot.Feet().x} : SafestMove(pilot, intent);
     if (pilot.SteerTo(move.x) && intent.facing != 0) pilot.Face(intent.facing);
     if (move.jumpAt == 0 && pilot.Hero().CanJump()) pilot.Press(PlayerInput::Jump);
-    intent.strike ? pilot.Strike() : Guard(pilot);
+    if (intent.strike) pilot.Strike();
+    if (!intent.strike && !move.IsJump()) Guard(pilot);
     pilot.Frame();
 }
 
@@ -88,12 +96,18 @@ void StandBy(Pilot& pilot) {
 }
 
 void Guard(Pilot& pilot) {
-    static const LayerMask MONSTERS = LayerMask::Of({"Goblin", "Boss"});
+    static const LayerMask FOES = LayerMask::Of({"Goblin", "Boss"});
     // A hit in the air would stop his jump short.
     if (!pilot.HasFooting()) return;
-    const Collider* found =
-        Physics::OverlapCircle(BladeAt(pilot.Feet(), pilot.Hero().Facing()), SWING_RADIUS, MONSTERS);
-    if (found && found->node->GetInParents<Monster>()) pilot.Strike();
+    const PlayerController& hero = pilot.Hero();
+    std::array<Collider*, 8> buffer{};
+    for (const Collider* foe : Physics::OverlapCircle(pilot.Feet(), ALERT_RADIUS, FOES, buffer)) {
+        const Body* body = foe->AttachedBody();
+        if (foe->HasTag("Blocker")) return;
+        if (!body || !HarmOf(*foe, hero) || IsPartOf(*foe->node, "Bomb")) continue;
+        const Vec2 approach = RIGHT * ((hero.Velocity().x / 2 - body->velocity.x) * SWING_TIME);
+        if (SwordReaches(pilot.Feet() + approach, hero.Facing(), foe->Bounds())) return pilot.Strike();
+    }
 }
 
 bool SwordReaches(Vec2 feet, float facing, const Rect& target, float spare) {

@@ -5,6 +5,9 @@
 class Node;
 class Pilot;
 
+/// Seconds from a press to the hit.
+inline constexpr float SWING_TIME = 0.1f;
+
 /// What the hero would like to do in this frame.
 struct Intent {
     /// Where he wants to stand.
@@ -21,7 +24,7 @@ struct Intent {
 void Act(Pilot& pilot, const Intent& intent);
 /// One frame of staying where he is, as far as that is safe.
 void StandBy(Pilot& pilot);
-/// Strikes if that hits a monster. Runs no frame.
+/// Strikes if that hits a monster or parries a shot. Runs no frame.
 void Guard(Pilot& pilot);
 
 /// Whether a swing of a hero who stands there and looks that way hits the box, with `spare` to spare.

@@ -7,6 +7,7 @@
 #include "playtest/pilot/Pilot.h"
 #include "playtest/pilot/fight/Footwork.h"
 #include "playtest/pilot/fight/Parry.h"
+#include "playtest/pilot/travel/Scenery.h"
 #include "playtest/pilot/travel/Travel.h"
 
 namespace {
@@ -14,10 +15,71 @@ namespace {
 /// How high over his feet the sword hits, from the ground and from the top of a jump.
 constexpr float STANDING_REACH = 1.2f;
 constexpr float JUMPING_REACH = 3.6f;
-/// How much nearer or further than his stance a duel can be taken up.
-constexpr float GAP_PLAY = 0.4f;
-/// Seconds from a press to the hit.
-constexpr float SWING_TIME = 0.1f;
+/// The widest gap across which he counts on his sword.
+constexpr float SWORD_GAP = 1.55f;
+constexpr float LONGEST_CHARGE = 3.5f;
+constexpr float STRIDE = 0.25f;
+constexpr float APPROACH_SECONDS = 1.5f;
+/// How long he waits when he finds no way to a monster.
+constexpr int BAFFLED_FRAMES = 10;
+
+float SideOf(Vec2 feet, const Rect& body) {
+    return Sign(feet.x - body.Centre().x);
+}
+
+float PostAt(const Rect& body, float side, float gap) {
+    return body.Centre().x + side * (body.Size().x / 2 + gap);
+}
+
+/// Whether a hero who stands there has only a short run over open floor to where he can hit the body.
+bool CanCharge(const Scenery& scenery, Vec2 feet, const Rect& body, Stance stance) {
+    const float side = SideOf(feet, body);
+    const float post = PostAt(body, side, SWORD_GAP);
+    if (side == -stance.side || (feet.x - post) * side > LONGEST_CHARGE) return false;
+    for (; (feet.x - post) * side > 0; feet.x -= side * STRIDE) {
+        const std::optional<float> floor = scenery.HeightAt(feet - RIGHT * (side * STRIDE));
+        if (!floor) return false;
+        feet.y = *floor;
+    }
+    return body.max.y > feet.y + 0.1f && body.min.y < feet.y + JUMPING_REACH;
+}
+
+void Approach(Pilot& pilot, Monster& foe, const Scenery& scenery, Stance stance) {
+    const Ref<Monster> alive = &foe;
+    const float side = stance.side != 0 ? stance.side : SideOf(pilot.Feet(), BodyOf(foe));
+    // He thinks again now and then, since the ground or the nearest monster may have changed.
+    const double deadline = Time::Now() + APPROACH_SECONDS;
+    const Goal post{.place =
+                        [&] {
+                            return Vec2{PostAt(BodyOf(foe), side, stance.gap), BodyOf(foe).min.y};
+                        },
+                    .isMetAt = [&](Vec2 feet) { return CanCharge(scenery, feet, BodyOf(foe), stance); },
+                    .isOver = [&] { return !alive || foe.isDead || (pilot.HasFooting() && Time::Now() > deadline); }};
+    if (TryTravel(pilot, post)) return;
+    for (int frame = 0; frame < BAFFLED_FRAMES; ++frame) StandBy(pilot);
+}
+
+/// One frame within a sword's length, or nearly.
+void Exchange(Pilot& pilot, const Monster& foe, Stance stance) {
+    const PlayerController& hero = pilot.Hero();
+    const Vec2 feet = pilot.Feet();
+    const Rect body = BodyOf(foe);
+    const float side = SideOf(feet, body);
+    const float post = PostAt(body, side, stance.gap);
+    const float surplus = (feet.x - post) * side;
+    // Backing off turns his sword away, so he stands a monster that is a little too near.
+    const bool isAtPost = surplus < 0.15f && surplus > (stance.isWary ? -0.15f : -0.6f);
+    const bool isFacing = hero.Facing() == -side;
+    const bool isFallingOnIt = !pilot.HasFooting() && feet.y > body.Centre().y;
+
+    const Vec2 closing = hero.Velocity() - foe.node->Get<Body>()->velocity * Vec2{1, 0};
+    const Vec2 feetAtHit = feet + Vec2{closing.x / 2, pilot.HasFooting() ? 0 : closing.y} * SWING_TIME;
+    Act(pilot, {.x = isAtPost ? feet.x : post,
+                .facing = -side,
+                .jump = isAtPost && isFacing && body.min.y > feet.y + STANDING_REACH,
+                .strike = isFacing && !foe.IsInvincible() && SwordReaches(feetAtHit, -side, body, 0),
+                .quarry = stance.isWary || isFallingOnIt ? nullptr : foe.node});
+}
 
 void StrikeFromBehind(Pilot& pilot, Monster& foe) {
     Duel(pilot, foe, {.side = -foe.Facing()});
@@ -48,51 +110,10 @@ Rect BodyOf(const Monster& monster) {
 }
 
 void Duel(Pilot& pilot, Monster& foe, Stance stance) {
-    const Ref<Monster> alive = &foe;
-    const auto sideAt = [&](Vec2 feet) { return Sign(feet.x - BodyOf(foe).Centre().x); };
-    const auto postOn = [&](float side) {
-        const Rect body = BodyOf(foe);
-        return body.Centre().x + side * (body.Size().x / 2 + stance.gap);
-    };
-    const auto isPost = [&](Vec2 feet) {
-        const Rect body = BodyOf(foe);
-        const float side = Sign(feet.x - body.Centre().x);
-        const float gap = std::abs(feet.x - body.Centre().x) - body.Size().x / 2;
-        return side != -stance.side && gap < stance.gap + GAP_PLAY && body.max.y > feet.y + 0.1f &&
-               body.min.y < feet.y + JUMPING_REACH;
-    };
-
-    const Vec2 feet = pilot.Feet();
-    if (pilot.HasFooting() && !isPost(feet)) {
-        const float side = stance.side != 0 ? stance.side : sideAt(feet);
-        const double start = Time::Now();
-        // He thinks again now and then, since another monster may have come nearer.
-        const auto isOver = [&] { return !alive || foe.isDead || (pilot.HasFooting() && Time::Now() > start + 1.5); };
-        const bool isHeadOn =
-            !stance.isWary && side == sideAt(feet) && std::abs(BodyOf(foe).min.y - feet.y) < STANDING_REACH;
-        const Goal post{.place =
-                            [&] {
-                                return Vec2{postOn(side), BodyOf(foe).min.y};
-                            },
-                        .isMetAt = isPost,
-                        .quarry = isHeadOn ? foe.node : nullptr,
-                        .isOver = isOver};
-        if (TryTravel(pilot, post)) return;
-        for (int frame = 0; frame < 10; ++frame) StandBy(pilot);
-        return;
+    const Scenery scenery(pilot, Rect{pilot.Feet(), pilot.Feet()}.Including(foe.GetPos()).Grown(2 * LONGEST_CHARGE));
+    if (pilot.HasFooting() && !CanCharge(scenery, pilot.Feet(), BodyOf(foe), stance)) {
+        Approach(pilot, foe, scenery, stance);
+    } else {
+        Exchange(pilot, foe, stance);
     }
-
-    const PlayerController& hero = pilot.Hero();
-    const Rect body = BodyOf(foe);
-    const float side = sideAt(feet);
-    const float post = postOn(side);
-    const bool isAtPost = std::abs(post - feet.x) < GAP_PLAY / 2 ||
-                          ((post - feet.x) * side > 0 && !stance.isWary && (post - feet.x) * side < 0.6f);
-    const Vec2 feetAtHit = feet + UP * (pilot.HasFooting() ? 0 : hero.Velocity().y * SWING_TIME);
-    const bool isFacing = hero.Facing() == -side;
-    Act(pilot, {.x = isAtPost ? feet.x : post,
-                .facing = -side,
-                .jump = isAtPost && isFacing && body.min.y > feet.y + STANDING_REACH,
-                .strike = isFacing && !foe.IsInvincible() && SwordReaches(feetAtHit, -side, body, -0.1f),
-                .quarry = stance.isWary ? nullptr : foe.node});
 }

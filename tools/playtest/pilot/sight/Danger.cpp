@@ -4,7 +4,6 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
-#include "gameplay/enemies/Monster.h"
 #include "playtest/pilot/sight/Harm.h"
 
 namespace {
@@ -39,7 +38,8 @@ std::optional<Rect> Joined(const std::optional<Rect>& a, const std::optional<Rec
 Danger::Danger(Component& source)
     : source(&source),
       isWilful(IsWilful(source)),
-      isRound(dynamic_cast<CircleCollider*>(&source) && !source.node->Get<Monster>()),
+      isMonster(IsMonster(source)),
+      isRound(dynamic_cast<CircleCollider*>(&source) && !isMonster),
       isFlame(dynamic_cast<ParticleSystem*>(&source)) {}
 
 void Danger::Look(const PlayerController& hero) {
@@ -112,12 +112,10 @@ void Danger::MeasureFlight() {
 void Danger::Study() {
     if (std::exchange(isStudied, true)) return;
     const bool isAtRest = framesOfChange == 0 || framesSinceChange > LONGEST_REST;
-    if (isAtRest) {
+    if (isAtRest || isWilful) {
         period = 0;
     } else if (framesUntilSearch <= 0) {
         FindRhythm();
-    } else if (period > 0 && isWilful && Difference(0, period) > 0.3f) {
-        period = 0;
     }
 
     if (period > 0) {
@@ -145,7 +143,6 @@ Danger::Sight Danger::At(float seconds) const {
     }
     if (habit != Habit::Flight) return sweep;
 
-    const bool isMonster = isWilful && source->node->Get<Monster>();
     if (!Ago(0) || (!isMonster && seconds > FLIGHT_FORESIGHT && velocity != Vec2{})) return std::nullopt;
     const float time = Clamp(seconds, 0, isMonster ? MONSTER_FORESIGHT : FLIGHT_FORESIGHT);
     const Vec2 way{velocity.x * time, std::max(-drop, (velocity.y + gravity * time / 2) * time)};
@@ -162,7 +159,9 @@ bool Danger::Touches(const Sight& sight, const Rect& box, float distance) const 
     return Distance(centre, nearest) <= sight->Size().x / 2;
 }
 
-bool Danger::Hits(const Rect& box, float seconds, Caution caution) const {
+bool Danger::Hits(const Rect& body, float seconds, Caution caution) const {
+    const Vec2 stray = RIGHT * (isMonster && isWilful ? caution.wander * std::min(seconds, MONSTER_FORESIGHT) : 0);
+    const Rect box{body.min - stray, body.max + stray};
     if (!sweep || !sweep->Overlaps(box.Grown(caution.distance))) return false;
     return std::ranges::any_of(std::array{0.0f, -caution.seconds, caution.seconds},
                                [&](float error) { return Touches(At(seconds + error), box, caution.distance); });

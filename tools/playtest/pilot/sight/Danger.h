@@ -12,6 +12,8 @@ struct Caution {
     float distance = 0;
     /// He may be this much early or late.
     float seconds = 0;
+    /// How far a monster may stray from its course in a second.
+    float wander = 0;
 };
 
 /// Something that hurts. Like a player, the pilot learns its rhythm by watching, and expects what has none to fly on.
@@ -25,7 +27,7 @@ public:
     void Study();
 
     /// Whether it is expected to touch that box, so many seconds from now.
-    bool Hits(const Rect& box, float seconds, Caution caution) const;
+    bool Hits(const Rect& body, float seconds, Caution caution) const;
     /// All that it is expected to cover, if anything.
     const std::optional<Rect>& Sweep() const { return sweep; }
     /// Whether the moment makes no difference.
@@ -60,6 +62,7 @@ private:
     bool Touches(const Sight& sight, const Rect& box, float distance) const;
 
     bool isWilful;
+    bool isMonster;
     bool isRound;
     bool isFlame;
 

@@ -65,9 +65,14 @@ bool CanHarm(const Component& source) {
     return StrikerOn(node) || MonsterOf(*collider);
 }
 
+bool IsMonster(const Component& source) {
+    const auto* collider = dynamic_cast<const Collider*>(&source);
+    return collider && MonsterOf(*collider);
+}
+
 bool IsWilful(const Component& source) {
-    const Striker* striker = StrikerOn(*source.node);
-    return striker ? striker->isWilful : source.node->GetInParents<Monster>() != nullptr;
+    if (const Striker* striker = StrikerOn(*source.node)) return striker->isWilful;
+    return IsMonster(source) && !IsPartOf(*source.node, "Monster18_Fish");
 }
 
 std::optional<Rect> HarmOf(const Component& source, const PlayerController& hero) {

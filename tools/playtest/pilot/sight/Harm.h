@@ -14,7 +14,9 @@ bool IsPartOf(const Node& node, std::string_view className);
 
 /// Whether it is a collider or a flame that hurts a hero, now or when it is switched on.
 bool CanHarm(const Component& source);
-/// Whether it is a monster or a shot, which go where the hero makes them go.
+/// Whether it is part of a monster's body.
+bool IsMonster(const Component& source);
+/// Whether it is a monster or a shot that goes where the hero makes it go, and so has no rhythm.
 bool IsWilful(const Component& source);
 /// Where it would hurt that hero now.
 std::optional<Rect> HarmOf(const Component& source, const PlayerController& hero);

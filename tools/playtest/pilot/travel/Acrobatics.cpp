@@ -22,6 +22,8 @@ constexpr int TAKE_OFF_FRAMES = 5;
 /// The height of his hands over his feet.
 constexpr float HANDS = 1.1f;
 constexpr float HANDS_REACH = 0.5f;
+constexpr float FIRST_DOUBT = 0.6f;
+constexpr float DOUBT_SECONDS = 4;
 constexpr int GRAB_REST_FRAMES = 30;
 
 bool IsOnTop(Vec2 feet, const Rect& bounds, float inset) {
@@ -71,21 +73,19 @@ std::vector<Ref<Collider>> GripsOf(const Thing& thing) {
     return grips;
 }
 
-/// Pumps the rope, and jumps off as soon as that gets him to `place`, or else at the front of his widest swing.
-void SwingOff(Pilot& pilot, Vec2 place) {
+/// Pumps the rope toward `x`, and jumps off as soon as that would do even from a little further back. That doubt fades
+/// as the swings stop growing.
+void SwingOff(Pilot& pilot, float x, const std::function<bool(Vec2 from)>& wouldDo) {
     const PlayerController& hero = pilot.Hero();
     if (!hero.IsHanging()) throw PlaytestError("he is not hanging");
     pilot.obstacle = "no swing gets him there";
-    const float forward = Sign(place.x - pilot.Feet().x);
-    for (int frame = 0;; ++frame) {
-        // What he asks of a jump goes down as the swings stop growing.
-        const float reach = Lerp(SURE_REACH, 1.1f, static_cast<float>(frame) / (10 * Time::FRAME_RATE));
-        const auto time = Ghost::TimeToLand(JumpSpeed(hero), place.y + 0.1f - pilot.Feet().y);
-        if (time && std::abs(place.x - pilot.Feet().x) < hero.moveSpeed * *time * reach) break;
+    const float forward = Sign(x - pilot.Feet().x);
+    for (float doubt = FIRST_DOUBT; !wouldDo(pilot.Feet() - Vec2{forward, 0.3f} * doubt);) {
+        doubt = MoveTowards(doubt, 0, FIRST_DOUBT * Time::FRAME / DOUBT_SECONDS);
         pilot.Steer(hero.Velocity().x * forward < -0.2f ? -forward : forward);
         pilot.Frame();
     }
-    pilot.SteerTo(place.x);
+    pilot.SteerTo(x);
     pilot.Press(PlayerInput::Jump);
     pilot.Frame();
 }
@@ -150,7 +150,11 @@ void Grab(Pilot& pilot, const Thing& handle) {
     };
     if (held) {
         const auto feetAtGrip = [&] { return grip->Bounds().Centre() - UP * HANDS; };
-        SwingOff(pilot, feetAtGrip());
+        SwingOff(pilot, feetAtGrip().x, [&](Vec2 from) {
+            const Vec2 way = feetAtGrip() - from;
+            const auto time = Ghost::TimeToLand(JumpSpeed(pilot.Hero()), way.y - HANDS_REACH);
+            return time && std::abs(way.x) < pilot.Hero().moveSpeed * *time;
+        });
         const float side = Sign(pilot.Feet().x - feetAtGrip().x);
         for (int frame = 0; !isHolding() && !pilot.HasFooting(); ++frame) {
             // A grip that he comes to before his hands are ready is lost on him.
@@ -167,7 +171,13 @@ void Grab(Pilot& pilot, const Thing& handle) {
 }
 
 void Swing(Pilot& pilot, Vec2 place) {
-    SwingOff(pilot, place);
+    SwingOff(pilot, place.x, [&](Vec2 from) {
+        const Scenery scenery(pilot, Rect{from, from}.Including(place).Grown(4));
+        const Ghost ghost(pilot.Hero(), scenery);
+        const Course course = ghost.Try({.x = place.x}, from, ghost.jumpSpeed);
+        return course.isLanded && Distance(course.End(), place) < 1 &&
+               !course.FirstHit(pilot.lookout.DangersIn(scenery.area), 0, {0.1f, 0.1f});
+    });
     while (!pilot.HasFooting() && !pilot.Hero().IsHanging()) {
         pilot.SteerTo(place.x);
         pilot.Frame();

@@ -25,8 +25,8 @@ struct Move {
 struct Course {
     int Steps() const { return static_cast<int>(path.size()); }
     Vec2 End() const { return path.back(); }
-    /// The first step in which one of the dangers gets him, if he sets off `start` steps from now.
-    std::optional<int> FirstHit(std::span<const Danger* const> dangers, int start, Caution caution) const;
+    /// The first step, from `from` on, in which one of the dangers gets him, if he sets off `start` steps from now.
+    std::optional<int> FirstHit(std::span<const Danger* const> dangers, int start, Caution caution, int from = 0) const;
     /// All that he passes through.
     Rect Bounds() const;
 

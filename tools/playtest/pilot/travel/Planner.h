@@ -17,8 +17,6 @@ struct Goal {
     bool isTouch = false;
     /// Whether he is then caught, so that it does not matter where he would come down.
     bool isCatch = false;
-    /// What he does not shy from, because he means to hit it first.
-    const Node* quarry = nullptr;
     /// Ends the journey wherever he is.
     std::function<bool()> isOver = [] { return false; };
 };

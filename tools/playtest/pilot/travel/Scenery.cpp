@@ -14,6 +14,8 @@ constexpr size_t MOST_SOLIDS = 512;
 constexpr float COLUMN_OVERLAP = 0.5f;
 /// How far the floor may lie above or below the feet, as it does on a slope.
 constexpr float FOOT_PLAY = 0.35f;
+/// Rise over run.
+constexpr float STEEPEST_FLOOR = 1.3f;
 
 /// The upper side first.
 std::vector<Vec2> CornersOf(const Rect& rect) {
@@ -70,15 +72,24 @@ std::span<const Scenery::Edge> Scenery::Near(float x) const {
     return columns[static_cast<size_t>(x - area.min.x)];
 }
 
-const Collider* Scenery::FloorAt(Vec2 point) const {
+const Scenery::Edge* Scenery::EdgeAt(Vec2 point) const {
     for (const Edge& edge : Near(point.x)) {
         const Vec2 along = edge.to - edge.from;
-        if (std::abs(along.y) > 1.3f * std::abs(along.x)) continue;
-        const float part = (point.x - edge.from.x) / along.x;
-        if (part >= 0 && part <= 1 && std::abs(edge.from.y + along.y * part - point.y) < FOOT_PLAY)
-            return edge.collider;
+        const bool isAcross = (point.x - edge.from.x) * (point.x - edge.to.x) <= 0;
+        if (!isAcross || std::abs(along.y) > STEEPEST_FLOOR * std::abs(along.x)) continue;
+        if (std::abs(edge.HeightAt(point.x) - point.y) < FOOT_PLAY) return &edge;
     }
     return nullptr;
+}
+
+std::optional<float> Scenery::HeightAt(Vec2 point) const {
+    const Edge* floor = EdgeAt(point);
+    return floor ? std::optional(floor->HeightAt(point.x)) : std::nullopt;
+}
+
+const Collider* Scenery::FloorAt(Vec2 point) const {
+    const Edge* floor = EdgeAt(point);
+    return floor ? floor->collider : nullptr;
 }
 
 bool Scenery::IsFirm(Vec2 feet, float width) const {

@@ -9,7 +9,7 @@
 namespace {
 
 /// He takes the first that leaves him a way.
-constexpr std::array CAUTIONS{Caution{0.25f, 0.12f}, Caution{0.08f, 0.04f}};
+constexpr std::array CAUTIONS{Caution{0.25f, 0.12f, 1}, Caution{0.08f, 0.04f}};
 /// A plan that was made with any of those is kept while it passes with this one.
 constexpr Caution LEAST_CAUTION{0.04f, 0.02f};
 /// How far a way may lead from the hero and his goal.
@@ -40,7 +40,7 @@ private:
     void Perform(const Course& course, bool isLast);
     /// Whether a monster or a shot has got into the rest of a jump since it was planned.
     bool IsFlyingIntoHarm(const Course& course, int steps) const;
-    void Frame();
+    bool IsAmongMonsters() const;
 
     Pilot& pilot;
     const Goal& goal;
@@ -54,11 +54,11 @@ bool Journey::Run() {
     while (!HasArrived()) {
         if (pilot.Hero().IsHanging()) {
             pilot.Press(PlayerInput::Jump);
-            Frame();
+            pilot.Frame();
         } else if (!pilot.HasFooting() || pilot.Hero().isDead) {
             // Something has thrown him, perhaps the spring or the wind that he was making for.
             if (pilot.SteerTo(goal.place().x) && goal.isMetAt({pilot.Feet().x, goal.place().y})) break;
-            Frame();
+            IsAmongMonsters() ? Act(pilot, {.x = goal.place().x}) : pilot.Frame();
         } else if (IsPlanSound() || MakePlan()) {
             const Course course = std::move(plan.front());
             plan.pop_front();
@@ -82,7 +82,7 @@ Rect Journey::Area() const {
 }
 
 std::vector<const Danger*> Journey::Dangers() const {
-    std::vector<const Danger*> dangers = pilot.lookout.DangersIn(Area(), goal.quarry);
+    std::vector<const Danger*> dangers = pilot.lookout.DangersIn(Area());
     if (isReckless) std::erase_if(dangers, std::not_fn(&Danger::IsFixed));
     return dangers;
 }
@@ -133,7 +133,7 @@ void Journey::Perform(const Course& course, bool isLast) {
         if (!pilot.Hero().CanJump()) {
             pilot.Steer(0);
             plan.clear();
-            return Frame();
+            return pilot.Frame();
         }
         pilot.Press(PlayerInput::Jump);
     }
@@ -155,7 +155,9 @@ void Journey::Perform(const Course& course, bool isLast) {
             while (!pilot.HasFooting() && !pilot.Hero().IsHanging()) Act(pilot, {.x = move.x});
             return;
         }
-        Frame();
+        // A swing that hits just after he has jumped would stop him in the air.
+        if (!move.IsJump() && (plan.empty() || !plan.front().move.IsJump())) Guard(pilot);
+        pilot.Frame();
     }
 }
 
@@ -167,9 +169,8 @@ bool Journey::IsFlyingIntoHarm(const Course& course, int steps) const {
     return rest.FirstHit(dangers, 0, LEAST_CAUTION).has_value();
 }
 
-void Journey::Frame() {
-    Guard(pilot);
-    pilot.Frame();
+bool Journey::IsAmongMonsters() const {
+    return std::ranges::any_of(pilot.lookout.DangersIn(Ghost::BodyAt(pilot.Feet()).Grown(3)), &Danger::IsUnruly);
 }
 
 }  // namespace

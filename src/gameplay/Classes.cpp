@@ -8,6 +8,20 @@
 #include "gameplay/enemies/attackers/Monster13_Fire.h"
 #include "gameplay/enemies/attackers/Monster22_Arrow.h"
 #include "gameplay/enemies/attackers/Monster9_Sword.h"
+#include "gameplay/enemies/bosses/Arena.h"
+#include "gameplay/enemies/bosses/BossHealthBar.h"
+#include "gameplay/enemies/bosses/WarningSign.h"
+#include "gameplay/enemies/bosses/dragons/Boss3.h"
+#include "gameplay/enemies/bosses/dragons/Boss3Ver2.h"
+#include "gameplay/enemies/bosses/dragons/FireGround.h"
+#include "gameplay/enemies/bosses/dragons/LavaGround.h"
+#include "gameplay/enemies/bosses/jumpers/AcidBall.h"
+#include "gameplay/enemies/bosses/jumpers/Axe.h"
+#include "gameplay/enemies/bosses/jumpers/Boss1.h"
+#include "gameplay/enemies/bosses/jumpers/Boss2.h"
+#include "gameplay/enemies/bosses/summoners/Boss4.h"
+#include "gameplay/enemies/bosses/summoners/Boss5.h"
+#include "gameplay/enemies/bosses/summoners/SpiderWebBall.h"
 #include "gameplay/enemies/flyers/Monster15_VangBay.h"
 #include "gameplay/enemies/flyers/Monster4.h"
 #include "gameplay/enemies/flyers/Monster5.h"
@@ -129,6 +143,21 @@ void RegisterGameplayClasses(Registry& registry) {
     registry.Add<Bomb>();
     registry.Add<Fireball>();
     registry.Add<Spike>();
+    // Bosses
+    registry.Add<AcidBall>();
+    registry.Add<Arena>();
+    registry.Add<Axe>();
+    registry.Add<Boss1>();
+    registry.Add<Boss2>();
+    registry.Add<Boss3>();
+    registry.Add<Boss3Ver2>();
+    registry.Add<Boss4>();
+    registry.Add<Boss5>();
+    registry.Add<BossHealthBar>();
+    registry.Add<FireGround>();
+    registry.Add<LavaGround>();
+    registry.Add<SpiderWebBall>();
+    registry.Add<WarningSign>();
 
     // Doors
     registry.Add<Door>();

@@ -37,7 +37,10 @@ std::string RowAround(const std::string& name, const Room& room) {
     if (CountOf(room, "hero/") == 0) row.emplace_back(isForTwo ? "start_two" : "start");
     if (isGoal && !HasStep(room, "take")) row.push_back(keys);
     row.push_back(name);
-    if (!isGoal && !isRiddle) row.insert(row.end(), {keys, isForTwo ? "two_doors_alone" : "door_alone"});
+    if (!isGoal && !isRiddle) {
+        if (!HasStep(room, "boss")) row.push_back(keys);
+        row.emplace_back(isForTwo ? "two_doors_alone" : "door_alone");
+    }
     return fmt::format("[{}]", fmt::join(row, ", "));
 }
 

@@ -12,11 +12,11 @@ namespace {
 constexpr int FRAMES_BETWEEN_SEARCHES = 30;
 constexpr std::array NEEDED_TAGS{"Hero", "Key", "Box"};
 
-void RequireInWorld(const Node& node, const CameraShake& bounds) {
+void RequireInWorld(const Node& node, const Rect& bounds) {
     if (!node.IsLive()) return;
     if (std::ranges::count(NEEDED_TAGS, node.tag) > 0) {
         const Vec2 place = node.Position();
-        if (place.x < bounds.left || place.x > bounds.right || place.y < bounds.bottom) {
+        if (place.x < bounds.min.x || place.x > bounds.max.x || place.y < bounds.min.y) {
             throw PlaytestError(fmt::format("\"{}\" has left the world", node.name));
         }
     }
@@ -26,6 +26,8 @@ void RequireInWorld(const Node& node, const CameraShake& bounds) {
 }  // namespace
 
 Referee::Referee(Node& level, int heartsAllowed) : level(&level), heartsAllowed(heartsAllowed) {
+    const CameraShake& camera = *CameraShake::Instance;
+    world = {{camera.left, camera.bottom}, {camera.right, camera.top}};
     level.ForEach<PlayerController>([&](PlayerController& hero) { heroes.push_back({&hero, hero.currentHp}); });
 }
 
@@ -42,7 +44,7 @@ bool Referee::NoteHits() {
 
 void Referee::Enforce() {
     if (heartsLost > heartsAllowed) throw PlaytestError(heartsAllowed == 0 ? "he has died" : "he has died too often");
-    if (++frames % FRAMES_BETWEEN_SEARCHES == 0) RequireInWorld(*level, *CameraShake::Instance);
+    if (++frames % FRAMES_BETWEEN_SEARCHES == 0) RequireInWorld(*level, world);
 }
 
 std::string Referee::Losses() const {

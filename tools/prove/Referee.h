@@ -26,6 +26,8 @@ private:
     };
 
     Ref<Node> level;
+    /// The camera's limits at the start. An arena narrows them for a while.
+    Rect world;
     std::vector<Hero> heroes;
     const int heartsAllowed;
     int hpLost = 0;

@@ -9,6 +9,8 @@
 #include "framework/audio/SoundPrefab.h"
 #include "framework/camera/CameraShake.h"
 #include "framework/effects/EffectManager.h"
+#include "gameplay/enemies/bosses/dragons/Boss3.h"
+#include "gameplay/enemies/bosses/jumpers/Axe.h"
 #include "gameplay/enemies/flyers/Monster15_VangBay.h"
 #include "gameplay/enemies/projectiles/Bomb.h"
 #include "gameplay/enemies/projectiles/Spike.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr float SWORD_RADIUS = 1;
 constexpr size_t MOST_TARGETS = 5;
+constexpr Vec2 AXE_RECOIL{10, 2};
 constexpr float SWING_VOLUME = 0.7f;
 /// A blow is critical when a random fraction comes out above this.
 constexpr float CRITICAL_ABOVE = 0.9f;
@@ -99,7 +102,7 @@ void PlayerController::CheckAttack(std::string_view type) {
         if (collider->HasTag("Blocker")) return HitShield(*collider);
         Monster* monster = collider->node->GetInParents<Monster>();
         if (monster && !monster->isDead && !monster->IsInvincible() && monster != struckDragon) {
-            // LATER Boss3: if (!struckDragon) struckDragon = dynamic_cast<Boss3*>(monster);
+            if (!struckDragon) struckDragon = dynamic_cast<Boss3*>(monster);
             HitMonster(*monster, type == "Attack_up");
         }
         HitObject(*collider);
@@ -132,8 +135,11 @@ void PlayerController::HitMonster(Monster& monster, bool isUpSwing) {
 void PlayerController::HitObject(Collider& collider) {
     Node& target = *collider.node;
     if (auto* crate = collider.HasTag("Suply") ? target.GetInParents<SuplyBox>() : nullptr) crate->Break();
-    // LATER Axe: if (auto* axe = target.Get<Axe>()) axe->Bounce(), then
-    // LATER Axe: AddForce({-10 * SideOf(target.Position()), 2}) and Play(criticalHitSFX);
+    if (auto* axe = target.Get<Axe>()) {
+        axe->Bounce();
+        AddForce(AXE_RECOIL * Vec2{-SideOf(target.Position()), 1});
+        Play(criticalHitSFX);
+    }
 
     if (auto* bomb = target.Get<Bomb>()) KnockAway(*bomb->rb2d);
     if (auto* spike = target.Get<Spike>()) KnockAway(*spike->rb2d);

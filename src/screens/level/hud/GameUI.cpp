@@ -10,6 +10,7 @@
 #include "framework/flow/GameController.h"
 #include "framework/flow/LevelMap.h"
 #include "framework/motion/Easing.h"
+#include "gameplay/enemies/bosses/BossHealthBar.h"
 #include "screens/level/LevelLabel.h"
 #include "screens/level/hud/BossWarning.h"
 #include "screens/level/hud/HealthBar.h"
@@ -45,8 +46,8 @@ Routine SlideTo(Ref<Node> panel, Vec2 place) {
 
 /// Left open, their buttons would act on a level that has ended.
 void ClosePanelsOverLevel() {
-    for (Panel* panel : std::initializer_list<Panel*>{SettingPanel::Instance, ContinuePanel::Instance,
-                                                      ConfirmAdPanel::Instance}) {
+    for (Panel* panel :
+         std::initializer_list<Panel*>{SettingPanel::Instance, ContinuePanel::Instance, ConfirmAdPanel::Instance}) {
         if (panel->IsShowing()) panel->Close();
     }
 }
@@ -68,6 +69,7 @@ void GameUI::Describe(Schema<GameUI>& schema) {
         .Required("progress", &GameUI::progress)
         .Required("healthBar", &GameUI::healthBar)
         .Required("levelQuestPanel", &GameUI::levelQuestPanel)
+        .Required("bossHealthBar", &GameUI::bossHealthBar)
         .Required("bossWarning", &GameUI::bossWarning)
         .Required("levelUpNoti", &GameUI::levelUpNoti)
         .Required("heartIconTransform", &GameUI::heartIconTransform)
@@ -76,7 +78,6 @@ void GameUI::Describe(Schema<GameUI>& schema) {
         .Required("adUseSprite", &GameUI::adUseSprite)
         .Required("retrySFX", &GameUI::retrySFX)
         .Required("coinPanel", &GameUI::coinPanel);
-    //LATER BossHealthBar: schema.Required("bossHealthBar", &GameUI::bossHealthBar);
     schema.Operation("OpenPause", &GameUI::OpenPause)
         .Operation("Retry", &GameUI::Retry)
         .Operation("ToHome", &GameUI::ToHome)
@@ -106,7 +107,7 @@ void GameUI::Deactive() {
 void GameUI::SetUp(int level, GameMode mode) {
     const bool isMainMode = mode == GameMode::Block;
     levelBanner->SetActive(true);
-    //LATER BossHealthBar: bossHealthBar->node->SetActive(false);
+    bossHealthBar->node->SetActive(false);
     challengeObj->SetActive(!isMainMode && mode != GameMode::IQ);
     normalObj->SetActive(isMainMode);
     Show();
@@ -146,8 +147,8 @@ Routine GameUI::DoShowResult(int level, int earnedCoin, int earnedGem) {
     SoundManager::Instance->PlaySFX(SFX::clap);
     EffectManager::Instance->PlayFireWork2();
     if (const int skin = GameController::Instance->rescueID; skin != GameController::NONE) {
-        //LATER RewardPanel: RewardPanel::Instance->SetUp(skin, true);
-        //LATER RewardPanel: co_await RewardPanel::Instance->UntilClosed();
+        // LATER RewardPanel: RewardPanel::Instance->SetUp(skin, true);
+        // LATER RewardPanel: co_await RewardPanel::Instance->UntilClosed();
     }
     Deactive();
     ResultPanel::Instance->SetUp(level, earnedCoin, earnedGem);

@@ -3,6 +3,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/pilot/Errands.h"
 #include "playtest/pilot/Pilot.h"
+#include "playtest/pilot/fight/BossFight.h"
 #include "playtest/pilot/fight/Fight.h"
 #include "playtest/pilot/route/Condition.h"
 #include "playtest/pilot/route/Words.h"
@@ -65,6 +66,7 @@ const std::map<std::string_view, Play (*)(Words&)> STEPS = {
     {"use", WithObject<Use>},
     {"break", WithObject<Break>},
     {"fight", ReadFight},
+    {"boss", WithObject<FightBoss>},
     {"take", [](Words& words) { return words.IsEmpty() ? TakeKey : WithObject<Take>(words); }},
     {"grab", WithObject<Grab>},
     {"swing", WithPlace<Swing>},
@@ -81,5 +83,5 @@ void ReadStep(Words& words, RouteStep& step) {
     const auto kind = STEPS.find(words.Word());
     if (kind == STEPS.end()) throw PlaytestError("unknown step");
     step.play = kind->second(words);
-    step.maxSeconds = kind->first == "fight" ? FIGHT_SECONDS : STEP_SECONDS;
+    step.maxSeconds = kind->first == "fight" || kind->first == "boss" ? FIGHT_SECONDS : STEP_SECONDS;
 }

@@ -25,7 +25,7 @@ constexpr std::array STRIKERS{
     Striker{"Bomb", 0.5f},
     Striker{"AcidBall"},
     Striker{"FireGround"},
-    Striker{"SpiderWebBall"},
+    Striker{"SpiderWebBall", 0.7f},
 };
 /// A monster feels for a hero in front of its body.
 constexpr float MONSTER_REACH = 0.25f;
@@ -72,6 +72,7 @@ bool IsMonster(const Component& source) {
 
 bool IsWilful(const Component& source) {
     if (const Striker* striker = StrikerOn(*source.node)) return striker->isWilful;
+    if (IsPartOf(*source.node, "Arena")) return true;
     return IsMonster(source) && !IsPartOf(*source.node, "Monster18_Fish");
 }
 

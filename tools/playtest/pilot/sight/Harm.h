@@ -16,7 +16,7 @@ bool IsPartOf(const Node& node, std::string_view className);
 bool CanHarm(const Component& source);
 /// Whether it is part of a monster's body.
 bool IsMonster(const Component& source);
-/// Whether it is a monster or a shot that goes where the hero makes it go, and so has no rhythm.
+/// Whether it is a monster, a shot or part of a boss fight that goes where the hero makes it go, and so has no rhythm.
 bool IsWilful(const Component& source);
 /// Where it would hurt that hero now.
 std::optional<Rect> HarmOf(const Component& source, const PlayerController& hero);

@@ -1,0 +1,45 @@
+#include "gameplay/enemies/bosses/Arena.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Schema.h"
+#include "framework/camera/CameraShake.h"
+#include "gameplay/level/doors/Key.h"
+
+namespace {
+
+constexpr Vec2 KEY_LEAP{0, 1.7f};
+
+}  // namespace
+
+void Arena::Describe(Schema<Arena>& schema) {
+    schema.Required("boss", &Arena::boss)
+        .Required("gates", &Arena::gates)
+        .Required("key", &Arena::key)
+        .Field("viewReach", &Arena::viewReach);
+    schema.Operation("Close", &Arena::Close).Operation("Open", &Arena::Open);
+}
+
+void Arena::Close() {
+    if (std::exchange(isClosed, true)) return;
+    MoveGates("Close");
+    boss->SetActive(true);
+
+    CameraShake& camera = *CameraShake::Instance;
+    levelLeft = std::exchange(camera.left, node->Position().x - viewReach);
+    levelRight = std::exchange(camera.right, node->Position().x + viewReach);
+}
+
+void Arena::Open() {
+    if (!std::exchange(isClosed, false)) return;
+    MoveGates("Open");
+    key->Show(key->node->Position(), KEY_LEAP);
+
+    CameraShake& camera = *CameraShake::Instance;
+    camera.left = levelLeft;
+    camera.right = levelRight;
+    camera.ZoomOut();
+}
+
+void Arena::MoveGates(const std::string& trigger) const {
+    for (Animator* gate : gates) gate->SetTrigger(trigger);
+}

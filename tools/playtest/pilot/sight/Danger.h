@@ -30,8 +30,9 @@ public:
     bool Hits(const Rect& body, float seconds, Caution caution) const;
     /// All that it is expected to cover, if anything.
     const std::optional<Rect>& Sweep() const { return sweep; }
-    /// Whether the moment makes no difference.
     bool IsFixed() const { return habit == Habit::Fixed; }
+    /// Whether the moment makes no difference to `Hits`.
+    bool IsTimeless() const { return IsFixed() || habit == Habit::Unknown; }
     /// Whether it keeps no timetable.
     bool IsUnruly() const { return isWilful || habit == Habit::Flight; }
     /// All that it has ever covered, if anything.

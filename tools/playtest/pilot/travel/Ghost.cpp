@@ -20,6 +20,7 @@ Vec2 NearestOn(const Scenery::Edge& edge, Vec2 point) {
 
 std::optional<int> Course::FirstHit(std::span<const Danger* const> dangers, int start, Caution caution,
                                     int from) const {
+    if (dangers.empty()) return std::nullopt;
     for (int step = std::max(from, std::min(1, Steps() - 1)); step < Steps(); step += 2) {
         const Rect body = Ghost::BodyAt(path[step]);
         const float seconds = static_cast<float>(start + step + 1) * Time::STEP;

@@ -1,7 +1,6 @@
 #include "playtest/pilot/travel/Planner.h"
 
 #include <queue>
-#include <unordered_set>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -26,7 +25,9 @@ constexpr float DETOUR_COST = 300;
 
 /// Above 1, the search gives up the very best way to find a good one sooner.
 constexpr float GREED = 1.3f;
-constexpr size_t MOST_VISITS = 60000;
+constexpr size_t MOST_VISITS = 100000;
+/// The least cost of a place and moment that the search has gone on from.
+constexpr float SETTLED = -1;
 /// What takes over a hero who runs into it.
 constexpr std::array LAUNCHERS{"SpringPad", "TeleportPortal"};
 
@@ -50,55 +51,73 @@ Planner::Planner(const PlayerController& hero, const Scenery& scenery, const Goa
     }
 }
 
-std::optional<Plan> Planner::Find(Vec2 start, std::span<const Danger* const> dangers, Caution caution) {
-    struct Visit {
-        const Visit* previous;
-        const Link* link;
-        Spot* spot;
-        int time;
-        float cost;
-    };
-    std::deque<Visit> visits{{nullptr, nullptr, &SpotAt(start), 0, 0}};
+std::optional<Plan> Planner::Find(Vec2 start, std::span<const Danger* const> all, Caution wanted) {
+    dangers = all;
+    caution = wanted;
+    for (auto& [key, spot] : spots) spot.leastCosts.clear();
+    moments = std::ranges::all_of(dangers, &Danger::IsTimeless) ? 1 : HORIZON / PAUSE;
+
+    std::deque<Visit> visits{{.spot = &SpotAt(start)}};
     using Entry = std::pair<float, size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     open.emplace(0, 0);
 
-    const bool isTimeless = std::ranges::all_of(dangers, &Danger::IsFixed);
-    const auto keyOf = [&](const Spot& spot, int time) {
-        return spot.number * HORIZON + (isTimeless ? 0 : std::min(time, HORIZON) / PAUSE);
-    };
-    std::unordered_set<int> closed;
-
-    while (!open.empty() && closed.size() < MOST_VISITS) {
+    while (!open.empty() && visits.size() < MOST_VISITS) {
         const Visit& visit = visits[open.top().second];
         open.pop();
-        const bool isLast = visit.link && visit.link->meetsGoal;
-        if (!isLast && closed.contains(keyOf(*visit.spot, visit.time))) continue;
-        if (visit.link && visit.link->course.FirstHit(dangers, visit.previous->time, caution)) continue;
+        if (visit.link && visit.link->meetsGoal) return PlanTo(visit);
+        float& least = LeastCost(*visit.spot, visit.time);
+        if (visit.cost > least) continue;
+        least = SETTLED;
 
-        if (isLast) {
-            const Course rest{.path = std::vector(BREATHER, visit.spot->feet)};
-            if (!goal.isCatch && rest.FirstHit(dangers, visit.time, caution)) continue;
-            Plan plan;
-            for (const Visit* leg = &visit; leg->link; leg = leg->previous) plan.push_front(leg->link->course);
-            return plan;
-        }
-        closed.insert(keyOf(*visit.spot, visit.time));
         Explore(*visit.spot);
         for (const Link& link : visit.spot->links) {
-            const int time = visit.time + link.course.Steps();
-            if (!link.meetsGoal && closed.contains(keyOf(*link.to, time))) continue;
+            const Visit next{&visit, &link, link.to, visit.time + link.course.Steps(), visit.cost + link.cost};
+            if (!IsWorthTaking(next)) continue;
             const float way = link.meetsGoal ? 0 : std::abs(place.x - link.to->feet.x);
-            visits.push_back({&visit, &link, link.to, time, visit.cost + link.cost});
-            open.emplace(visits.back().cost + GREED * way / (ghost.runSpeed * Time::STEP), visits.size() - 1);
+            open.emplace(next.cost + GREED * way / (ghost.runSpeed * Time::STEP), visits.size());
+            visits.push_back(next);
         }
     }
     return std::nullopt;
 }
 
+Plan Planner::PlanTo(const Visit& last) {
+    Plan plan;
+    for (const Visit* visit = &last; visit->link; visit = visit->previous) plan.push_front(visit->link->course);
+    return plan;
+}
+
+float& Planner::LeastCost(Spot& spot, int time) const {
+    spot.leastCosts.resize(moments, std::numeric_limits<float>::max());
+    return spot.leastCosts[std::min(time / PAUSE, moments - 1)];
+}
+
+bool Planner::IsWorthTaking(const Visit& visit) {
+    const Link& link = *visit.link;
+    float& least = LeastCost(*link.to, visit.time);
+    if (!link.meetsGoal && visit.cost >= least) return false;
+    if (link.course.FirstHit(DangersAlong(link), visit.previous->time, caution)) return false;
+    if (!link.meetsGoal) {
+        least = visit.cost;
+        return true;
+    }
+    const Course rest{.path = std::vector(BREATHER, link.to->feet)};
+    return goal.isCatch || !rest.FirstHit(dangers, visit.time, caution);
+}
+
+std::span<const Danger* const> Planner::DangersAlong(const Link& link) {
+    const Rect reach = link.bounds.Grown(caution.distance + caution.wander);
+    nearby.clear();
+    for (const Danger* danger : dangers) {
+        if (danger->Sweep()->Overlaps(reach)) nearby.push_back(danger);
+    }
+    return nearby;
+}
+
 Planner::Spot& Planner::SpotAt(Vec2 feet) {
     const std::pair key{static_cast<int>(std::lround(feet.x * 20)), static_cast<int>(std::lround(feet.y * 4))};
-    return spots.try_emplace(key, Spot{feet, static_cast<int>(spots.size())}).first->second;
+    return spots.try_emplace(key, Spot{feet}).first->second;
 }
 
 void Planner::Explore(Spot& spot) {
@@ -107,10 +126,8 @@ void Planner::Explore(Spot& spot) {
 
     const Collider* floor = scenery.FloorAt(feet);
     if (floor && !IsPartOf(*floor->node, "BreakablePlatform")) {
-        spot.links.push_back({{.move = {.x = feet.x, .leastSteps = PAUSE}, .path = std::vector(PAUSE, feet)},
-                              &spot,
-                              PAUSE,
-                              goal.isMetAt(feet)});
+        const Course pause{.move = {.x = feet.x, .leastSteps = PAUSE}, .path = std::vector(PAUSE, feet)};
+        spot.links.push_back({pause.Bounds(), pause, &spot, PAUSE, goal.isMetAt(feet)});
     }
     AddWalks(spot, -1);
     AddWalks(spot, 1);
@@ -163,7 +180,7 @@ void Planner::Add(Spot& spot, Course course) {
     const float cost = static_cast<float>(course.Steps()) + RiskOf(spot.feet, course);
     Spot& end = SpotAt(course.End());
     if (meetsGoal || &end != &spot || course.move.IsJump())
-        spot.links.push_back({std::move(course), &end, cost, meetsGoal});
+        spot.links.push_back({course.Bounds(), std::move(course), &end, cost, meetsGoal});
 }
 
 float Planner::RiskOf(Vec2 from, const Course& course) const {

@@ -29,12 +29,13 @@ class Planner {
 public:
     Planner(const PlayerController& hero, const Scenery& scenery, const Goal& goal);
 
-    std::optional<Plan> Find(Vec2 start, std::span<const Danger* const> dangers, Caution caution);
+    std::optional<Plan> Find(Vec2 start, std::span<const Danger* const> all, Caution wanted);
 
 private:
     struct Spot;
 
     struct Link {
+        Rect bounds;
         Course course;
         Spot* to = nullptr;
         /// In physics steps: its duration, and more for what could go wrong.
@@ -43,10 +44,25 @@ private:
     };
     struct Spot {
         Vec2 feet;
-        int number = 0;
         bool isExplored = false;
         std::vector<Link> links;
+        /// For each moment, of the ways here that this search has found.
+        std::vector<float> leastCosts;
     };
+    /// Being at a spot, so many physics steps from now.
+    struct Visit {
+        const Visit* previous = nullptr;
+        const Link* link = nullptr;
+        Spot* spot = nullptr;
+        int time = 0;
+        float cost = 0;
+    };
+
+    static Plan PlanTo(const Visit& last);
+    float& LeastCost(Spot& spot, int time) const;
+    /// Whether it is safe, and the cheapest way there so far.
+    bool IsWorthTaking(const Visit& visit);
+    std::span<const Danger* const> DangersAlong(const Link& link);
 
     Spot& SpotAt(Vec2 feet);
     void Explore(Spot& spot);
@@ -62,4 +78,10 @@ private:
     /// The springs and portals that he is not heading for.
     std::vector<Rect> launchers;
     std::map<std::pair<int, int>, Spot> spots;
+
+    // Of the running search.
+    std::span<const Danger* const> dangers;
+    Caution caution;
+    int moments = 1;
+    std::vector<const Danger*> nearby;
 };

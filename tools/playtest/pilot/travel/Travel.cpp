@@ -16,10 +16,11 @@ constexpr Caution LEAST_CAUTION{0.04f, 0.02f};
 constexpr Vec2 DETOUR{12, 14};
 /// How far from his mark he may stop, and how far above or below it the floor may be.
 constexpr Vec2 TOLERANCE{0.1f, 0.5f};
-/// In frames.
-constexpr int RETRY_INTERVAL = 12;
-/// After this many vain tries he stops waiting for a gap between the things that move.
-constexpr int PATIENT_TRIES = 100;
+/// In frames: until he looks for a way again, and until he does so if he has not been moved meanwhile.
+constexpr int RETRY_INTERVAL = 10;
+constexpr int IDLE_RETRY_INTERVAL = 40;
+/// After so many seconds without a way he stops waiting for a gap between the things that move.
+constexpr float PATIENCE = 20;
 /// For how many physics steps ahead a plan is checked as he goes.
 constexpr int CHECKED_STEPS = 120;
 
@@ -110,12 +111,16 @@ bool Journey::MakePlan() {
     const Scenery scenery(pilot, Area());
     Planner planner(pilot.Hero(), scenery, goal);
     const std::vector<const Danger*> dangers = Dangers();
-    std::vector<const Danger*> fixed;
-    std::ranges::copy_if(dangers, std::back_inserter(fixed), &Danger::IsFixed);
+    std::vector<const Danger*> timeless;
+    std::ranges::copy_if(dangers, std::back_inserter(timeless), &Danger::IsTimeless);
+    pilot.obstacle =
+        std::ranges::all_of(timeless, &Danger::IsFixed) ? "he finds no way there" : "a trap shows no rhythm";
 
     // Finding that there is no way at all is far quicker without the things that move.
-    pilot.obstacle = "he finds no way there";
-    if (fixed.size() < dangers.size() && !planner.Find(pilot.Feet(), fixed, CAUTIONS.back())) return false;
+    if (timeless.size() < dangers.size()) {
+        if (!planner.Find(pilot.Feet(), timeless, CAUTIONS.back())) return false;
+        pilot.obstacle = "he finds no safe moment to go";
+    }
     for (const Caution caution : CAUTIONS) {
         if (auto found = planner.Find(pilot.Feet(), dangers, caution)) {
             plan = std::move(*found);
@@ -123,7 +128,6 @@ bool Journey::MakePlan() {
             return true;
         }
     }
-    if (fixed.size() < dangers.size()) pilot.obstacle = "he finds no safe moment to go";
     return false;
 }
 
@@ -180,8 +184,13 @@ bool TryTravel(Pilot& pilot, const Goal& goal) {
 }
 
 void Travel(Pilot& pilot, const Goal& goal) {
-    for (int tries = 0; !Journey(pilot, goal, tries >= PATIENT_TRIES).Run(); ++tries) {
-        for (int i = 0; i < RETRY_INTERVAL && !goal.isOver(); ++i) StandBy(pilot);
+    for (float waited = 0; !Journey(pilot, goal, waited > PATIENCE).Run();) {
+        const Vec2 way = goal.place() - pilot.Feet();
+        for (int frame = 0; frame < IDLE_RETRY_INTERVAL && !goal.isOver(); ++frame) {
+            if (frame >= RETRY_INTERVAL && Distance(way, goal.place() - pilot.Feet()) > TOLERANCE.x) break;
+            StandBy(pilot);
+            waited += Time::FRAME;
+        }
     }
 }
 

@@ -24,7 +24,8 @@ constexpr float HANDS = 1.1f;
 constexpr float HANDS_REACH = 0.5f;
 constexpr float FIRST_DOUBT = 0.6f;
 constexpr float DOUBT_SECONDS = 4;
-constexpr int GRAB_REST_FRAMES = 30;
+/// Seconds after letting go in which he cannot grab.
+constexpr float GRAB_REST = 0.5f;
 
 bool IsOnTop(Vec2 feet, const Rect& bounds, float inset) {
     const float spare = std::max(bounds.Size().x / 2 - inset, 0.12f);
@@ -73,21 +74,43 @@ std::vector<Ref<Collider>> GripsOf(const Thing& thing) {
     return grips;
 }
 
-/// Pumps the rope toward `x`, and jumps off as soon as that would do even from a little further back. That doubt fades
-/// as the swings stop growing.
-void SwingOff(Pilot& pilot, float x, const std::function<bool(Vec2 from)>& wouldDo) {
+bool IsWithinGrasp(Vec2 feet, const Collider& grip) {
+    return grip.Bounds().Grown(0.2f).Contains(feet + UP * HANDS);
+}
+
+/// Pumps the rope, and jumps for `place` as soon as that would do even from a little further back. That doubt fades as
+/// the swings stop growing.
+void SwingOff(Pilot& pilot, Vec2 place, const std::function<bool(const Course& jump)>& wouldDo) {
     const PlayerController& hero = pilot.Hero();
     if (!hero.IsHanging()) throw PlaytestError("he is not hanging");
     pilot.obstacle = "no swing gets him there";
-    const float forward = Sign(x - pilot.Feet().x);
-    for (float doubt = FIRST_DOUBT; !wouldDo(pilot.Feet() - Vec2{forward, 0.3f} * doubt);) {
-        doubt = MoveTowards(doubt, 0, FIRST_DOUBT * Time::FRAME / DOUBT_SECONDS);
+    const float forward = Sign(place.x - pilot.Feet().x);
+    for (float doubt = FIRST_DOUBT;; doubt = MoveTowards(doubt, 0, FIRST_DOUBT * Time::FRAME / DOUBT_SECONDS)) {
+        const Scenery scenery(pilot, Rect{place, place}.Including(pilot.Feet()).Grown(4));
+        const Ghost ghost(hero, scenery);
+        const auto wouldDoFrom = [&](Vec2 from) { return wouldDo(ghost.Try({.x = place.x}, from, ghost.jumpSpeed)); };
+        if (wouldDoFrom(pilot.Feet()) && wouldDoFrom(pilot.Feet() - Vec2{forward, 0.3f} * doubt)) break;
         pilot.Steer(hero.Velocity().x * forward < -0.2f ? -forward : forward);
         pilot.Frame();
     }
-    pilot.SteerTo(x);
+    pilot.SteerTo(place.x);
     pilot.Press(PlayerInput::Jump);
     pilot.Frame();
+}
+
+/// From one rope or hook to the next.
+void SwingOver(Pilot& pilot, const Collider& grip) {
+    const auto isInReach = [&](Vec2 feet) { return IsWithinGrasp(feet, grip); };
+    SwingOff(pilot, grip.Bounds().Centre(), [&](const Course& jump) {
+        return std::ranges::any_of(jump.path | std::views::drop(static_cast<int>(GRAB_REST / Time::STEP)), isInReach);
+    });
+    const float side = Sign(pilot.Feet().x - grip.Bounds().Centre().x);
+    for (float time = 0; !pilot.Hero().IsHanging() && !pilot.HasFooting(); time += Time::FRAME) {
+        // A grip that he comes to before his hands are ready is lost on him.
+        const float clearance = time < GRAB_REST ? grip.Bounds().Size().x / 2 + HANDS_REACH : 0;
+        pilot.SteerTo(grip.Bounds().Centre().x + side * clearance);
+        pilot.Frame();
+    }
 }
 
 }  // namespace
@@ -142,41 +165,23 @@ void Fly(Pilot& pilot, float x, std::optional<float> y) {
 
 void Grab(Pilot& pilot, const Thing& handle) {
     // The lowest grip swings the widest.
-    const Ref<Collider> grip =
-        std::ranges::min(GripsOf(handle), {}, [](const Collider* each) { return each->Bounds().min.y; });
-    const Body* held = pilot.Hero().IsHanging() ? pilot.Hero().node->Get<HingeJoint>()->ConnectedBody() : nullptr;
+    const Ref<Collider> grip = std::ranges::min(GripsOf(handle), {}, [](const Collider* each) { return each->Bounds().min.y; });
     const auto isHolding = [&] {
-        return pilot.Hero().IsHanging() && pilot.Hero().node->Get<HingeJoint>()->ConnectedBody() != held;
+        const Body* held = pilot.Hero().node->Get<HingeJoint>()->ConnectedBody();
+        return pilot.Hero().IsHanging() && held && held->node->IsWithin(*handle.node);
     };
-    if (held) {
-        const auto feetAtGrip = [&] { return grip->Bounds().Centre() - UP * HANDS; };
-        SwingOff(pilot, feetAtGrip().x, [&](Vec2 from) {
-            const Vec2 way = feetAtGrip() - from;
-            const auto time = Ghost::TimeToLand(JumpSpeed(pilot.Hero()), way.y - HANDS_REACH);
-            return time && std::abs(way.x) < pilot.Hero().moveSpeed * *time;
-        });
-        const float side = Sign(pilot.Feet().x - feetAtGrip().x);
-        for (int frame = 0; !isHolding() && !pilot.HasFooting(); ++frame) {
-            // A grip that he comes to before his hands are ready is lost on him.
-            const float clearance = frame < GRAB_REST_FRAMES ? grip->Bounds().Size().x / 2 + HANDS_REACH : 0;
-            pilot.SteerTo(feetAtGrip().x + side * clearance);
-            pilot.Frame();
-        }
-    }
+    if (pilot.Hero().IsHanging() && !isHolding()) SwingOver(pilot, *grip);
     Travel(pilot, {.place = [&] { return grip->Bounds().Centre(); },
-                   .isMetAt = [&](Vec2 feet) { return grip->Bounds().Grown(0.2f).Contains(feet + UP * HANDS); },
+                   .isMetAt = [&](Vec2 feet) { return IsWithinGrasp(feet, *grip); },
                    .isTouch = true,
                    .isCatch = true,
                    .isOver = isHolding});
 }
 
 void Swing(Pilot& pilot, Vec2 place) {
-    SwingOff(pilot, place.x, [&](Vec2 from) {
-        const Scenery scenery(pilot, Rect{from, from}.Including(place).Grown(4));
-        const Ghost ghost(pilot.Hero(), scenery);
-        const Course course = ghost.Try({.x = place.x}, from, ghost.jumpSpeed);
-        return course.isLanded && Distance(course.End(), place) < 1 &&
-               !course.FirstHit(pilot.lookout.DangersIn(scenery.area), 0, {0.1f, 0.1f});
+    SwingOff(pilot, place, [&](const Course& jump) {
+        const std::vector<const Danger*> dangers = pilot.lookout.DangersIn(jump.Bounds().Grown(1));
+        return jump.isLanded && Distance(jump.End(), place) < 1 && !jump.FirstHit(dangers, 0, {0.1f, 0.1f});
     });
     while (!pilot.HasFooting() && !pilot.Hero().IsHanging()) {
         pilot.SteerTo(place.x);

@@ -5,6 +5,7 @@
 
 #include "engine/content/tiled/TiledMap.h"
 #include "engine/core/Text.h"
+#include "engine/ui/controls/Blocker.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/flow/GameController.h"
 #include "framework/flow/LevelManager.h"
@@ -25,9 +26,7 @@ constexpr float ARRIVAL_MARGIN = 0.06f;
 constexpr float VICTORY_SECONDS = 10;
 /// The tutorial is the only thing that takes a direction away for longer.
 constexpr int TUTORIAL_FRAMES = 6;
-/// Panels that open during play and go away by themselves.
-constexpr std::array HARMLESS_PANELS{"GameUI", "AchievementNoticePanel", "SmallNoticePanel", "MessagePanel2"};
-/// The buttons that turn an offer down, and those that take a lesson.
+/// The buttons that turn an offer down.
 constexpr std::array REFUSALS{"*.Close", "*.Hide", "*.No*", "*.Cancel"};
 
 bool Matches(std::string_view pattern, const std::string& name) {
@@ -65,7 +64,7 @@ Pilot::Pilot(Playtest& game) : game(game) {
         if (button.IsBoundTo("OnScreenKeyHandler.Use")) useButton = &button;
     });
     World::Get().Root().ForEach<Panel>([&](Panel& panel) {
-        if (std::ranges::count(HARMLESS_PANELS, panel.ClassName()) == 0) popUps.emplace_back(&panel);
+        if (panel.node->Get<Blocker>()) popUps.emplace_back(&panel);
     });
 }
 

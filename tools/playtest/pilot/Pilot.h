@@ -87,6 +87,7 @@ private:
     Playtest& game;
     Ref<Node> content;
     Ref<Button> useButton;
+    /// The panels that keep a player from the controls while they are open.
     std::vector<Ref<Panel>> popUps;
     /// As they were in the last frame before the level ended.
     int heartsInPlay = 0;

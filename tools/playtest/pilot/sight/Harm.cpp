@@ -44,8 +44,9 @@ const Monster* MonsterOf(const Collider& collider) {
     return (body ? body->node : collider.node)->Get<Monster>();
 }
 
-bool CanWadeIn(const Node& water, const PlayerController& hero) {
-    return water.GetInParents<Water>()->type == hero.id;
+bool CanWadeIn(const Node& liquid, const PlayerController& hero) {
+    const Water* water = liquid.GetInParents<Water>();
+    return water && water->type == hero.id;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr float LANDING_INSET = 0.4f;
 constexpr float SURE_REACH = 0.8f;
 /// He is off the ground after so many frames of a jump.
 constexpr int TAKE_OFF_FRAMES = 5;
+constexpr int RETRY_INTERVAL = 20;
 /// The height of his hands over his feet.
 constexpr float HANDS = 1.1f;
 constexpr float HANDS_REACH = 0.5f;
@@ -123,6 +124,8 @@ void JumpUp(Pilot& pilot) {
 }
 
 void Board(Pilot& pilot, const Thing& platform) {
+    const Ref<Collider> deck = platform.node->GetInChildren<Collider>();
+    if (!deck) throw PlaytestError("it has nothing to stand on");
     const auto middle = [&] { return platform.Bounds().Centre().x; };
     const auto isAboard = [&] { return pilot.HasFooting() && IsOnTop(pilot.Feet(), platform.Bounds(), 0); };
     const Goal top{.place =
@@ -134,9 +137,8 @@ void Board(Pilot& pilot, const Thing& platform) {
 
     for (int restingFrames = 0; !isAboard();) {
         restingFrames = platform.IsStill() ? restingFrames + 1 : 0;
-        const bool isParked =
-            restingFrames > 0 && !pilot.lookout.IsOnTheMove(*platform.node->GetInChildren<Collider>());
-        if (isParked && restingFrames % 20 == 1 && TryTravel(pilot, top)) continue;
+        const bool isParked = restingFrames > 0 && !pilot.lookout.IsOnTheMove(*deck);
+        if (isParked && restingFrames % RETRY_INTERVAL == 1 && TryTravel(pilot, top)) continue;
         pilot.obstacle = "it does not come within a jump";
         if (!isParked && pilot.HasFooting() && pilot.Hero().CanJump() && CanLeapOnto(pilot, platform)) {
             Leap(pilot, middle);
@@ -165,7 +167,8 @@ void Fly(Pilot& pilot, float x, std::optional<float> y) {
 
 void Grab(Pilot& pilot, const Thing& handle) {
     // The lowest grip swings the widest.
-    const Ref<Collider> grip = std::ranges::min(GripsOf(handle), {}, [](const Collider* each) { return each->Bounds().min.y; });
+    const Ref<Collider> grip =
+        std::ranges::min(GripsOf(handle), {}, [](const Collider* each) { return each->Bounds().min.y; });
     const auto isHolding = [&] {
         const Body* held = pilot.Hero().node->Get<HingeJoint>()->ConnectedBody();
         return pilot.Hero().IsHanging() && held && held->node->IsWithin(*handle.node);

@@ -3,6 +3,7 @@
 #include "framework/flow/GameController.h"
 #include "framework/progress/PrefInfo.h"
 #include "gameplay/hero/PlayerController.h"
+#include "prove/Referee.h"
 #include "support/GameTest.h"
 
 using testing::AllOf;
@@ -57,6 +58,7 @@ class RouteTest : public PilotTest, public testing::WithParamInterface<Case> {};
 
 const Case CASES[] = {
     {"JumpsAGapOntoAHigherPillar", "400,450 400,1200 700,1200 700,300 780,300 780,1200 1130,1200 1130,450", "", ""},
+    {"ClearsTheWidestGapAndHighestLedge", "400,450 400,1200 800,1200 800,450 1100,450 1100,220 1300,220 1300,450", "", ""},
     {"ClimbsThroughAPlank", CLIFF, R"(<object type="level/ledge" x="820" y="270" width="180" height="40"/>)", ""},
     {"JumpsOverSpikes", "", R"(<object type="level/spikes" x="600" y="450"/>)", ""},
     {"TimesTrapsUnderALowRoof", "", std::string(LOW_ROOF) + R"(<object type="level/flamethrower" x="600" y="520"/>
@@ -130,4 +132,26 @@ TEST_F(PilotTest, ARouteThatDoesNotWinIsAnError) {
 TEST_F(PilotTest, PlaysTheFirstLevelThroughItsTutorial) {
     Play("launch\ntap Home.PlayNow\nwait 1\nsolve");
     EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(), 2);
+}
+
+TEST_F(PilotTest, TheRefereeEndsARunWithADeathTooManyOrALostBox) {
+    Begin("", "", R"(<object name="Box" type="level/box" x="400" y="400"/>)");
+    const Pilot pilot(game);
+    Referee strict(pilot.Level(), 0);
+    Referee lenient(pilot.Level(), 1);
+    const auto watch = [&](Referee& referee) {
+        for (int frame = 0; frame < Time::FRAME_RATE; ++frame) {
+            referee.NoteHits();
+            referee.Enforce();
+            game.RunFrames(1);
+        }
+    };
+
+    pilot.Hero().Die("die_black", nullptr);
+    EXPECT_THAT([&] { watch(strict); }, ThrowsMessage<PlaytestError>(HasSubstr("has died")));
+    watch(lenient);
+    EXPECT_EQ(lenient.Losses(), ", 5 HP and 1 heart lost");
+
+    pilot.FindAll("Box").front()->SetPosition({4, -16});
+    EXPECT_THAT([&] { watch(lenient); }, ThrowsMessage<PlaytestError>(HasSubstr(R"("Box" has left the world)")));
 }

@@ -18,7 +18,7 @@ constexpr float SETTLING_SECONDS = 1.5f;
 constexpr Vec2 BORDER{2, 2.5f};
 constexpr float PIXELS_PER_UNIT = 64;
 constexpr float MOST_PIXELS = 2400;
-constexpr float WIDEST_VIEW = 21.0f / 9;
+constexpr float WIDEST_VIEW = 16.0f / 9;
 constexpr float LEAST_HEIGHT = 7;
 constexpr int ON_TOP = 1000;
 /// Paths are drawn a little above the feet, clear of the grass.

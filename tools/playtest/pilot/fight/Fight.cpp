@@ -53,7 +53,10 @@ void Fight(Pilot& pilot, std::span<const std::string> names) {
             continue;
         }
         const Ref<Monster> fought = foe;
-        TacticFor (*foe)(pilot, *foe);
+        const uint64_t frame = Time::Frame();
+        const Tactic tactic = TacticFor(*foe);
+        tactic(pilot, *foe);
+        if (Time::Frame() == frame) StandBy(pilot);
         if (fought) pilot.obstacle = fmt::format("\"{}\" still has {} HP", foe->node->name, foe->hp);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "gameplay/enemies/Monster.h"
 #include "gameplay/hero/PlayerController.h"
 #include "playtest/pilot/Pilot.h"
@@ -19,7 +20,7 @@ constexpr float JUMPING_REACH = 3.6f;
 constexpr float SWORD_GAP = 1.55f;
 constexpr float LONGEST_CHARGE = 3.5f;
 constexpr float STRIDE = 0.25f;
-constexpr float APPROACH_SECONDS = 1.5f;
+constexpr float APPROACH_SECONDS = 5;
 /// How long he waits when he finds no way to a monster.
 constexpr int BAFFLED_FRAMES = 10;
 
@@ -41,7 +42,10 @@ bool CanCharge(const Scenery& scenery, Vec2 feet, const Rect& body, Stance stanc
         if (!floor) return false;
         feet.y = *floor;
     }
-    return body.max.y > feet.y + 0.1f && body.min.y < feet.y + JUMPING_REACH;
+    static const LayerMask GROUND = LayerMask::Of({"Ground"});
+    const float height = body.min.y - feet.y;
+    if (height < STANDING_REACH) return body.max.y > feet.y + 0.1f;
+    return height < JUMPING_REACH && !Physics::Raycast(feet + UP * Ghost::SIZE.y, UP, height - STANDING_REACH, GROUND);
 }
 
 void Approach(Pilot& pilot, Monster& foe, const Scenery& scenery, Stance stance) {

@@ -5,7 +5,7 @@
 class Monster;
 class Pilot;
 
-/// How one kind of monster is fought. It plays a frame or more, and is called again for as long as that monster is the
+/// How one kind of monster is fought. It may play any number of frames, and is called again for as long as that monster is the
 /// nearest. `Act` dodges for it, and `Travel` gets it anywhere.
 using Tactic = void (*)(Pilot& pilot, Monster& foe);
 

@@ -34,14 +34,15 @@ TEST_P(LeftAloneTest, KeepsToItsCycleAndItsArenaForFiveMinutes) {
     double lastRound = Time::Now();
     for (int frame = 0; frame < 300 * Time::FRAME_RATE; ++frame) {
         game.RunFrames(1);
-        // The hero is in its way, now here and now there, but never falls. Minions do.
+        // The hero is in its way, often in a corner, but never falls. Minions do.
         Hero().currentHp = Hero().maxHp;
-        if (frame % 400 == 0) PlaceHero(Random().Range(-8.0f, 8.0f));
+        if (frame % 400 == 0) PlaceHero(Clamp(Random().Range(-16.0f, 16.0f), -8.1f, 8.1f));
         if (frame % 600 == 0) std::ranges::for_each(Minions(), [](Monster* minion) { minion->Die("die"); });
 
         if (Clip() == cycle.clip) lastRound = Time::Now();
         ASSERT_LT(Time::Now() - lastRound, cycle.longestRound) << "stuck in " << Clip() << " at frame " << frame;
         ASSERT_TRUE(arena.Contains(boss->GetPos())) << boss->GetPos().x << ", " << boss->GetPos().y;
+        ASSERT_LT(std::abs(Hero().GetPos().x), 8.6f) << "the hero is pressed through a gate at frame " << frame;
     }
     EXPECT_NEAR(CameraShake::Instance->GetCurrentSize(), CameraShake::Instance->defaultSize + 0.5f, 0.8f);
 }

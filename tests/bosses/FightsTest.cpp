@@ -1,4 +1,5 @@
 #include "bosses/BossTest.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
@@ -47,6 +48,24 @@ TEST_F(BossTest, TheBarFollowsTheFightAndGivesTheBannerBack) {
     game.Wait(1.1f);
     EXPECT_TRUE(GameUI::Instance->levelBanner->IsActive());
     EXPECT_EQ(bar.LocalScale(), Vec2{});
+}
+
+TEST_F(BossTest, TheFightHasItsOwnMusicUntilItIsWonOrGivenUp) {
+    StartLevel(MINOTAUR);
+    const AudioSource& music = Find<AudioSource>("Music");
+    game.Wait(3);
+    const AudioClip theme = music.clip;
+    const auto awaitBossMusic = [&] {
+        EnterArena();
+        game.Await("the boss's music", [&] { return music.clip == AudioClip::Load("music/boss", {}); });
+    };
+
+    awaitBossMusic();
+    game.Tap("GameUI.Retry");
+    game.Await("the theme after a retry", [&] { return music.clip == theme; });
+    awaitBossMusic();
+    Hit(9999);
+    game.Await("the theme after the victory", [&] { return music.clip == theme; });
 }
 
 TEST_F(BossTest, TheGatesHoldTheHeroAndHeComesBackInside) {

@@ -65,15 +65,21 @@ void MasterControl::ShowRewardedAd(RewardCallBack callBack) {
     }
 }
 
-bool MasterControl::ShowInterstitialAd(Panel* panel) { return adsController->ShowInterstitial(panel); }
+bool MasterControl::ShowInterstitialAd(Panel* panel) {
+    return adsController->ShowInterstitial(panel);
+}
 
 void MasterControl::ShowInter() {
     if (ShowInterstitialAd()) analytics->LogEvent("Mone_Ads_Inter_OnResume");
 }
 
-void MasterControl::ShowBanner() { adsController->ShowBanner(); }
+void MasterControl::ShowBanner() {
+    adsController->ShowBanner();
+}
 
-void MasterControl::HideBanner() { adsController->HideBanner(); }
+void MasterControl::HideBanner() {
+    adsController->HideBanner();
+}
 
 // Either answer may lead to a new request, so neither calls the registered object itself.
 void MasterControl::OnRewardedAd() {
@@ -94,7 +100,9 @@ bool MasterControl::CheckAppInstallation(const std::string& bundleId) const {
     return Device::Get().IsAppInstalled(bundleId);
 }
 
-void MasterControl::OpenURL(const std::string& link) { Device::Get().OpenURL(link); }
+void MasterControl::OpenURL(const std::string& link) {
+    Device::Get().OpenURL(link);
+}
 
 std::string MasterControl::StorePage(std::string_view appIdentifier) const {
     return storeAddress + PercentEncode(appIdentifier);

@@ -11,7 +11,9 @@ constexpr int SCALE = 2;
 
 }  // namespace
 
-void screenshot::Describe(Schema<screenshot>& schema) { schema.Field("TakeAShot", &screenshot::TakeAShot); }
+void screenshot::Describe(Schema<screenshot>& schema) {
+    schema.Field("TakeAShot", &screenshot::TakeAShot);
+}
 
 void screenshot::OnLateFrame() {
     if (!Controller::Instance || !Controller::Instance->isTest) return;

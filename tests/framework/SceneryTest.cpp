@@ -27,6 +27,12 @@ TEST_F(SceneryTest, ThePoolFillsInStagesGrowsOnDemandAndReusesInOrder) {
     EXPECT_EQ(&pool.Get(0), &first);
 }
 
+TEST_F(SceneryTest, ARandomTypeIsOneThatHasAPool) {
+    Spawner& pool = *Spawn("Spawner: {templates: [{name: a}, ~, {name: c}, {name: d}]}").Get<Spawner>();
+    pool.Get(2);
+    for (int i = 0; i < 20; ++i) EXPECT_THAT(pool.Get(Spawner::ANY).name, testing::AnyOf("a", "c"));
+}
+
 TEST_F(SceneryTest, AFadeCoversTheScreenOnceAndIgnoresASecondRequest) {
     Fader& fader =
         *Spawn("{Fader: {sr: Veil}, children: [{name: Veil, SpriteRenderer: {sprite: ui/solid}}]}").Get<Fader>();

@@ -1,8 +1,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/input/Input.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Localization.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/flow/Controller.h"
 #include "framework/flow/GameController.h"
+#include "framework/flow/LevelMap.h"
 #include "screens/menus/settings/SettingPanel.h"
 #include "support/Ear.h"
 #include "support/GameTest.h"
@@ -80,20 +83,43 @@ TEST_F(SettingsTest, TheSwitchesSilenceWhatTheyShouldAndTheClickIsHeardOnSwitchi
     EXPECT_GT(ear.Loudest(0.5f), Ear::SILENCE);
 }
 
-TEST_F(SettingsTest, EachFormHasItsOwnButtonsAndNeitherOpensOnceTheLevelIsDone) {
+TEST_F(SettingsTest, EachFormHasItsOwnButtons) {
     LaunchAndOpen();
     EXPECT_THAT(game.Buttons(), IsSupersetOf({"LanguagePanel.SetUp", "QuitPanel.Show"}));
     EXPECT_THAT(game.Buttons(), Not(Contains("SettingPanel.Retry")));
     EXPECT_THAT(game.Buttons(), Not(Contains("SettingPanel.ApplyLevel")));
 
-    Open(true);
-    EXPECT_THAT(game.Buttons(), IsSupersetOf({"SettingPanel.Retry", "SettingPanel.ToHome"}));
+    Play("launch \n start Block 2 \n tap GameUI.OpenPause \n wait 0.5");
+    EXPECT_THAT(game.Buttons(), IsSupersetOf({"SettingPanel.Sound", "SettingPanel.Retry", "SettingPanel.ToHome"}));
     EXPECT_THAT(game.Buttons(), Not(Contains("QuitPanel.Show")));
+}
 
-    Play("wait 1 \n press back \n wait 0.5");
-    GameController::Instance->isLevelDone = true;
+TEST_F(SettingsTest, ThePauseFormResumesRetriesAndLeavesButDoesNotOpenOnceTheLevelIsDone) {
+    Play("launch \n start Block 2 \n tap GameUI.OpenPause \n wait 1.5 \n press back \n wait 0.5");
+    EXPECT_THAT(game.Panels(), ElementsAre("GameUI"));
+    EXPECT_EQ(LevelMap::Loaded()->content->name, "map0");
+
+    Play("tap GameUI.OpenPause \n tap SettingPanel.Retry \n wait 0.5");
+    EXPECT_THAT(game.Panels(), ElementsAre("GameUI"));
+    EXPECT_EQ(LevelMap::Loaded()->content->name, "map1");
+
+    Play("tap GameUI.OpenPause \n tap SettingPanel.ToHome \n wait 0.5");
+    EXPECT_FALSE(LevelMap::Loaded() || SettingPanel::Instance->IsOpen());
+
+    Play("launch \n start Block 2");
+    GameController::Instance->GameOver();
     Open(true);
     EXPECT_FALSE(SettingPanel::Instance->IsOpen());
+}
+
+TEST_F(SettingsTest, EveryLabelOfTheGameCanBeDrawnInEveryLanguage) {
+    for (const char* language : Localization::LANGUAGES) {
+        Prefs::SetString("Language", language);
+        Play("launch \n start Block 1");
+        for (const Label* label : FindAll<Label>()) {
+            EXPECT_EQ(Font::Get().Missing(label->Text()), U"") << label->node->name << " in " << language;
+        }
+    }
 }
 
 TEST_F(SettingsTest, QuittingAsksFirst) {

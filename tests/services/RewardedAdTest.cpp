@@ -11,7 +11,9 @@ protected:
     void Ask() {
         Services().ShowRewardedAd([this](bool earned) { answers.push_back(earned); });
     }
-    static std::string WaitingMessage() { return AdProgressPanel::Instance->node->Find("Window/Content/Message")->Get<Label>()->Text(); }
+    static std::string WaitingMessage() {
+        return AdProgressPanel::Instance->node->Find("Window/Content/Message")->Get<Label>()->Text();
+    }
 
     std::vector<bool> answers;
 };
@@ -48,7 +50,7 @@ TEST_F(RewardedAdTest, ClosingEarlyEarnsNothingAndTheNextRequestWorks) {
     Ask();
     EXPECT_THAT(game.Panels(), Contains("AdProgressPanel"));
     game.Wait(4);
-    game.TapWorld(Find<Box>("Card").node->Find("Close")->Position());
+    game.TapWorld(Find<Component>("AdOverlay").node->Find("Card/Close")->Position());
     game.Wait(1);
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_THAT(game.Panels(), Not(Contains("AdProgressPanel")));

@@ -54,7 +54,9 @@ EffectAbstract& EffectManager::Grow(size_t slot) {
     return *effect;
 }
 
-void EffectManager::PlayFireWork() { PlayAtCamera(fireworks); }
+void EffectManager::PlayFireWork() {
+    PlayAtCamera(fireworks);
+}
 
 void EffectManager::PlayFireWork2() {
     SoundManager::Instance->PlaySFX(SFX::firework, 1);

@@ -22,14 +22,14 @@ void GameLoader::Describe(Schema<GameLoader>& schema) {
     schema.Required("text", &GameLoader::text)
         .Required("loadingBar", &GameLoader::loadingBar)
         .Required("loading", &GameLoader::loading)
-        .Field("messagePanel", &GameLoader::messagePanel)
+        .Required("messagePanel", &GameLoader::messagePanel)
         .Operation("LoadScene", &GameLoader::LoadScene);
 }
 
 void GameLoader::OnStart() {
     LoadScene();
     c = Start(DoDots());
-    if (messagePanel) messagePanel->Init();
+    messagePanel->Init();
 }
 
 Routine GameLoader::DoLoad() {

@@ -38,8 +38,8 @@ void TapLevelMap::SetUp(int /*level*/) {
     Attach(tempMap);
     isFinished = false;
     Active();
-    if (tutObj) tutObj->SetActive(true);
     HandTut::Instance->Hide();
+    if (tutObj) tutObj->SetActive(true);
 }
 
 void TapLevelMap::Clean() {

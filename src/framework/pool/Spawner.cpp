@@ -35,7 +35,7 @@ Routine Spawner::DoInit() {
 }
 
 Node& Spawner::Get(int type) {
-    if (type == ANY) type = Random().Range(0, static_cast<int>(stack.size()));
+    if (type == ANY) type = RandomType();
     for (Node* object : Pool(type)) {
         if (object && !object->IsActive()) return *object;
     }
@@ -52,6 +52,14 @@ void Spawner::ClearAll() {
             if (object) object->SetActive(false);
         }
     }
+}
+
+int Spawner::RandomType() const {
+    std::vector<int> types;
+    for (int type = 0; type < std::ssize(stack); ++type) {
+        if (HasType(type)) types.push_back(type);
+    }
+    return types.empty() ? COIN : Random().Pick(types);
 }
 
 std::vector<Ref<Node>>& Spawner::Pool(int type) {

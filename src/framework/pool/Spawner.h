@@ -33,6 +33,8 @@ private:
     void OnStart() override;
 
     Routine DoInit();
+    /// One of the types that have a pool by now.
+    int RandomType() const;
     std::vector<Ref<Node>>& Pool(int type);
     Node& Grow(int type);
 

@@ -282,6 +282,7 @@ int PrefInfo::GetAchivementProgress(int id) {
 
 void PrefInfo::SetAchivementProgress(int id, int c) {
     Prefs::SetInt(KeyOf("AchievementProgress", id), c);
+    // LATER AchievementPanel: if (AchievementPanel::Instance) AchievementPanel::Instance->Check(id);
 }
 
 int PrefInfo::GetDailyStreak() {

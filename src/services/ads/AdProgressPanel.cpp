@@ -28,7 +28,7 @@ void AdProgressPanel::Describe(Schema<AdProgressPanel>& schema) {
 
 void AdProgressPanel::SetUp() {
     SetLoading(true);
-    if (!IsOpen() || IsClosing()) Show();
+    if (!IsShowing()) Show();
 }
 
 void AdProgressPanel::Retry() {

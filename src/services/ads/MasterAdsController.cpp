@@ -60,7 +60,7 @@ std::string NameOf(const IAdsController* adapter) {
 
 AdProgressPanel* OpenWaitingPanel() {
     AdProgressPanel* panel = AdProgressPanel::Instance;
-    return panel && panel->IsOpen() && !panel->IsClosing() ? panel : nullptr;
+    return panel && panel->IsShowing() ? panel : nullptr;
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int MAX_RETRY_DOUBLINGS = 6;
 
-float RetryDelay(int failures) { return static_cast<float>(1 << std::min(failures, MAX_RETRY_DOUBLINGS)); }
+float RetryDelay(int failures) {
+    return static_cast<float>(1 << std::min(failures, MAX_RETRY_DOUBLINGS));
+}
 
 void LogNotice(std::string_view ad, AdNotice notice, int errorCode) {
     switch (notice) {
@@ -72,7 +74,9 @@ void MediationAdController::OnFrame() {
     if (std::exchange(isOnReward, false)) masterAdsController->OnRewarded();
 }
 
-bool MediationAdController::CanServe() const { return !isPause && !isDestroyed && Device::Get().IsOnline(); }
+bool MediationAdController::CanServe() const {
+    return !isPause && !isDestroyed && Device::Get().IsOnline();
+}
 
 bool MediationAdController::ShowBanner() {
     if (!CanServe()) {

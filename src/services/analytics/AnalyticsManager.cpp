@@ -68,7 +68,9 @@ void AnalyticsManager::LogEvent(const std::string& eventName) {
     Start(DoSend(eventName));
 }
 
-void AnalyticsManager::LogLevel(int level, int mode) { Start(DoSend(fmt::format("LEVEL_{}_{}", mode, GetLevel(level)))); }
+void AnalyticsManager::LogLevel(int level, int mode) {
+    Start(DoSend(fmt::format("LEVEL_{}_{}", mode, GetLevel(level))));
+}
 
 void AnalyticsManager::OnDependenciesChecked(int status) {
     Log::Info("Analytics dependencies checked");
@@ -119,8 +121,10 @@ void AnalyticsManager::ApplyRemoteValues() {
     if (const auto text = ReadRemote("Config")) config = Config::FromJson(*text);
 }
 
-Routine AnalyticsManager::DoOfferNewGame() { while (!NewGamePanel::Instance) co_await NextFrame();
-    NewGamePanel::Instance->SetUp(); }
+Routine AnalyticsManager::DoOfferNewGame() {
+    while (!NewGamePanel::Instance) co_await NextFrame();
+    NewGamePanel::Instance->SetUp();
+}
 
 Routine AnalyticsManager::DoSend(std::string eventName) {
     co_await Seconds(SEND_DELAY);

@@ -64,6 +64,10 @@ void LocalNotificationManager::Set(int id, TimeSpan delay, const std::string& ti
     NotificationService::Get().Send(id, {title, message, fireTime}, Device::Get().App().identifier);
 }
 
-void LocalNotificationManager::Cancel(int) { CancelAll(); }
+void LocalNotificationManager::Cancel(int) {
+    CancelAll();
+}
 
-void LocalNotificationManager::CancelAll() { NotificationService::Get().CancelAllScheduled(); }
+void LocalNotificationManager::CancelAll() {
+    NotificationService::Get().CancelAllScheduled();
+}

@@ -4,7 +4,8 @@
 #include "services/social/AppTrackingListenner.h"
 
 void IOSTrackingPanel::Describe(Schema<IOSTrackingPanel>& schema) {
-    schema.Extends<Panel>().Operation("ShowDiaglog", &IOSTrackingPanel::ShowDiaglog);
+    schema.Extends<Panel>();
+    schema.Operation("SetUp", &IOSTrackingPanel::SetUp).Operation("ShowDiaglog", &IOSTrackingPanel::ShowDiaglog);
 }
 
 void IOSTrackingPanel::SetUp() {

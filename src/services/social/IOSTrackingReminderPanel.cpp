@@ -6,7 +6,9 @@
 #include "framework/progress/SaturatingAdd.h"
 
 void IOSTrackingReminderPanel::Describe(Schema<IOSTrackingReminderPanel>& schema) {
-    schema.Extends<Panel>().Operation("OpenSettings", &IOSTrackingReminderPanel::OpenSettings);
+    schema.Extends<Panel>();
+    schema.Operation("SetUp", &IOSTrackingReminderPanel::SetUp)
+        .Operation("OpenSettings", &IOSTrackingReminderPanel::OpenSettings);
 }
 
 void IOSTrackingReminderPanel::SetUp() {

@@ -29,7 +29,9 @@ void SocialManager::OnCreate() {
     network.Initialize([&network] { network.ActivateApp(); });
 }
 
-void SocialManager::Login() { Login(AuthCallback); }
+void SocialManager::Login() {
+    Login(AuthCallback);
+}
 
 void SocialManager::Login(SocialNetwork::Answer callback) {
     SocialNetwork::Get().LogIn({"public_profile", "email"}, std::move(callback));
@@ -50,6 +52,10 @@ void SocialManager::AuthCallback(const SocialResult&) {
     if (!SocialNetwork::Get().IsLoggedIn()) Log::Info("User cancelled login");
 }
 
-void SocialManager::AppRequestCallbaack(const SocialResult& result) { LogResult("request", result); }
+void SocialManager::AppRequestCallbaack(const SocialResult& result) {
+    LogResult("request", result);
+}
 
-void SocialManager::ShareCallback(const SocialResult& result) { LogResult("ShareLink", result); }
+void SocialManager::ShareCallback(const SocialResult& result) {
+    LogResult("ShareLink", result);
+}

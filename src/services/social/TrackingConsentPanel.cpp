@@ -6,10 +6,12 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/social/AppTrackingListenner.h"
 
-void TrackingConsentPanel::OnCreate() { Listen(Device::Get().onFocus, &TrackingConsentPanel::OnFocus); }
+void TrackingConsentPanel::OnCreate() {
+    Listen(Device::Get().onFocus, &TrackingConsentPanel::OnFocus);
+}
 
 void TrackingConsentPanel::OnFocus(bool hasFocus) {
-    if (!IsOpen() || IsClosing()) return;
+    if (!IsShowing()) return;
     Log::Info("{} has the focus: {}", ClassName(), hasFocus);
     if (!hasFocus || !isSettingsOpenned) return;
     const std::string count = AnalyticsManager::GetLevel(Prefs::GetInt(POPUP_COUNT_KEY));

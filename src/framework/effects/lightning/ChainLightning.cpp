@@ -18,7 +18,9 @@ void ChainLightning::Describe(Schema<ChainLightning>& schema) {
         .Field("segmentLength", &ChainLightning::segmentLength);
 }
 
-void ChainLightning::OnLoad() { Require(segmentLength > 0, "segmentLength must be above 0"); }
+void ChainLightning::OnLoad() {
+    Require(segmentLength > 0, "segmentLength must be above 0");
+}
 
 void ChainLightning::OnCreate() {
     for (int i = 0; i < chainLength; ++i) {

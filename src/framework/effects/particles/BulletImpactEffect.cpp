@@ -11,4 +11,6 @@ void BulletImpactEffect::Active(Vec2 pos) {
     SmokeEffect::Active(pos);
 }
 
-bool BulletImpactEffect::IsUsing() const { return Time::Now() < time + BUSY_SECONDS; }
+bool BulletImpactEffect::IsUsing() const {
+    return Time::Now() < time + BUSY_SECONDS;
+}

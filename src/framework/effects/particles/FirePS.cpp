@@ -3,7 +3,9 @@
 #include "engine/content/Schema.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 
-void FirePS::Describe(Schema<FirePS>& schema) { schema.Required("ps", &FirePS::ps); }
+void FirePS::Describe(Schema<FirePS>& schema) {
+    schema.Required("ps", &FirePS::ps);
+}
 
 void FirePS::Active(Vec2 pos) {
     node->SetLocalPosition(pos);
@@ -11,4 +13,6 @@ void FirePS::Active(Vec2 pos) {
     ps->Play();
 }
 
-bool FirePS::IsUsing() const { return ps->IsPlaying(); }
+bool FirePS::IsUsing() const {
+    return ps->IsPlaying();
+}

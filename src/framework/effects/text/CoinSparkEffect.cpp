@@ -15,7 +15,9 @@ void CoinSparkEffect::Active(Vec2 pos) {
     Pop({.color = text->color, .drift = RISE_SPEED * Time::Delta()});
 }
 
-void CoinSparkEffect::Active(Vec2 pos, int amount) { Active(pos, fmt::format("{:+}", amount)); }
+void CoinSparkEffect::Active(Vec2 pos, int amount) {
+    Active(pos, fmt::format("{:+}", amount));
+}
 
 void CoinSparkEffect::Active(Vec2 pos, std::string_view amount) {
     text->SetText(amount);

@@ -15,7 +15,7 @@ void MessagePanel2::SetUp(const std::string& message, const std::string& title, 
     messageText->SetText(message);
     titleText->SetText(title);
     retryText->SetText(Prefs::GetString("PopUpInternet", "TRY AGAIN"));
-    node->SetActive(true);
+    Active();
 }
 
 void MessagePanel2::Close() {

@@ -18,6 +18,8 @@ public:
     void Close() override;
 
 private:
+    bool UsesBackKey() const override { return false; }
+
     Ref<Label> messageText;
     Ref<Label> titleText;
     Ref<Label> retryText;

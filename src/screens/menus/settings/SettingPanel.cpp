@@ -15,13 +15,11 @@
 #include "framework/flow/Controller.h"
 #include "framework/flow/GameController.h"
 #include "framework/progress/HeartManager.h"
+#include "screens/level/hud/GameUI.h"
 #include "screens/menus/home/Home.h"
 #include "screens/menus/settings/LanguagePanel.h"
-#include "screens/level/hud/GameUI.h"
 
 namespace {
-
-constexpr int HIGHEST_TYPED_LEVEL = 275;
 
 void ShowEither(bool isFirst, Node& first, Node& second) {
     first.SetActive(isFirst);
@@ -156,7 +154,9 @@ void SettingPanel::ApplyLevel() {
     const int typed = ParseInt(level->Text()).value_or(0);
     if (typed < 1) return;
     Close();
-    GameController::Instance->SetUp(std::min(typed, HIGHEST_TYPED_LEVEL), GameController::Instance->currentMode);
+    Home::Instance->Deactive();
+    GameController& game = *GameController::Instance;
+    game.SetUp(std::min(typed, Controller::Instance->GetTotalLevel(GameMode::Block)), game.currentMode);
 }
 
 void SettingPanel::AddHeart() {

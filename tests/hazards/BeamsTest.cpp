@@ -1,5 +1,6 @@
 #include "HazardTest.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/lines/LineRenderer.h"
 #include "gameplay/level/beams/CrystalReceiver.h"
 #include "gameplay/level/beams/FrostLaser.h"
 
@@ -49,6 +50,15 @@ TEST_F(BeamsTest, ABeamEndsAtAThirdMirrorAndKeepsItsFirstTarget) {
     game.Wait(0.1f);
     EXPECT_TRUE(IsLit("First"));
     EXPECT_FALSE(IsLit("Second"));
+}
+
+TEST_F(BeamsTest, ABeamThatMeetsNothingRunsOutOfSightWithItsSparkle) {
+    Enter();
+    const Node& crystal = Place("level/crystal", -3, 30, "aim: 90");
+    game.Wait(0.5f);
+    const Vec2 end = crystal.Find("Beam")->Get<LineRenderer>()->points.back();
+    EXPECT_GT(end.y, 100);
+    EXPECT_LT(Distance(crystal.Find("Sparkle")->Position(), end), 0.01f);
 }
 
 TEST_F(BeamsTest, APushedSliderTurnsItsMirrorAndStopsAtTheEnd) {

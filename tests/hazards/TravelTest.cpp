@@ -123,7 +123,7 @@ TEST_F(TravelTest, APortalTurnsHimRoundAndIsShutForAMoment) {
     PlacePortals({1, 0}, 1);
     RunIntoPortal();
     game.Wait(0.45f);
-    EXPECT_EQ(Hero().node->LocalScale().x, -1);
+    EXPECT_EQ(Hero().Facing(), -1);
 
     PutHero(1);
     game.Wait(0.1f);

@@ -198,6 +198,16 @@ TEST_F(MachineTest, ATriggerFiresOnceAndKeepsItsZoomOnlyForAHeroWhoGoesOn) {
     EXPECT_TRUE(Get("Flag").IsActive());
 }
 
+TEST_F(MachineTest, ATriggerWithoutAZoomLeavesTheCameraToAHeroWhoTurnsBack) {
+    Enter(" [{template: level/trigger, position: [-3, -3], Trigger.camPos: [30, 0]}]");
+    game.Wait(1);
+    const float cameraX = CameraShake::Instance->node->Position().x;
+    PutHero(-3.2f);
+    PutHero(-6);
+    game.Wait(2);
+    EXPECT_NEAR(CameraShake::Instance->node->Position().x, cameraX, 0.1f);
+}
+
 TEST_F(MachineTest, ARightAnswerWinsAndAWrongOneCostsAHeart) {
     for (const bool isCorrect : {true, false}) {
         Play("pref Heart 2\npref TotalUnlockedLevel_Block 2\npref Stats_2_Block \"01\"\nlaunch");

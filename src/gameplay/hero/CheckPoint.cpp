@@ -2,10 +2,10 @@
 
 #include "engine/content/Schema.h"
 #include "engine/graphics/particles/ParticleSystem.h"
-#include "engine/physics/Physics.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/motion/Easing.h"
 #include "gameplay/hero/PlayerController.h"
+#include "gameplay/level/terrain/Ground.h"
 
 namespace {
 
@@ -13,9 +13,8 @@ constexpr Pulse CAPTION_WOBBLE{0.1f, PI / 35};
 constexpr int WOBBLE_FRAMES = 175;
 
 Routine DoSettle(Ref<Node> node) {
-    co_await Seconds(0.3f);
-    if (const RayHit hit = Physics::Raycast(node->Position() + UP, DOWN, 2, LayerMask::Of({"Ground"})))
-        node->SetPosition(hit.point);
+    co_await Seconds(SETTLE_DELAY);
+    SettleOnGround(*node);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void PlayerController::Describe(Schema<PlayerController>& schema) {
         .Required("fairyAnim", &Self::fairyAnim)
         .Required("indicatorObj", &Self::indicatorObj)
         .Required("indicatorSprites", &Self::indicatorSprites)
+        .Required("crests", &Self::crests)
         .Required("slashPS", &Self::slashPS)
         .Required("upgradePS", &Self::upgradePS)
         .Required("hurtPS", &Self::hurtPS)
@@ -107,6 +108,7 @@ void PlayerController::OnCreate() {
 
 void PlayerController::OnStart() {
     UpdateSkin();
+    UpdateCrest();
     OnUpgrade(0, UpgradeManager::Instance->currentRank);
 }
 
@@ -135,6 +137,7 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (other.HasTag("Movealong")) velocity.x = 0;
     if (isDead) return;
     if (other.HasTag("WindZone")) EnterWind();
+    if (other.HasTag("Water")) Splash();
     if (other.HasTag("Key")) TouchKey(*other.node);
     if (collectedKey == NO_KEY) return;
     if (other.HasTag("Door")) EnterDoor(*other.node);

@@ -60,7 +60,7 @@ public:
     Vec2 GetPos() const { return node->Position(); }
     Vec2 Velocity() const;
     /// -1 for left, 1 for right.
-    float Facing() const { return facing.x; }
+    float Facing() const { return Sign(node->LocalScale().x); }
     bool IsStanding() const { return isGrounded; }
     bool IsHanging() const;
     bool IsStunned() const { return stunCount > 0; }
@@ -159,6 +159,7 @@ private:
     void TakeOff();
     /// False on water, which gives no footing.
     bool Land(const Collider& ground);
+    void Splash();
     void HoldFooting(const Collision& collision);
     bool IsJumpRested() const;
     bool IsWithinGrace() const;
@@ -186,6 +187,7 @@ private:
     Routine DoDie();
     Routine DoRespawn(float delay);
 
+    void UpdateCrest();
     void MoveFairy();
     void PullCoins();
     void TearWeb();
@@ -257,6 +259,8 @@ private:
     Ref<Body> fairyRB;
     Ref<Rig> fairyAnim;
     Ref<Node> indicatorObj;
+    /// By `id`: what it wears to show which key, door and liquid are its own.
+    std::vector<Ref<Node>> crests;
     /// The indicator's picture, by `id`.
     std::vector<Sprite> indicatorSprites;
     Ref<ParticleSystem> selectPS;

@@ -122,6 +122,7 @@ void PlayerController::Fall(std::string_view ani) {
     Play(dieSFX);
     OnScreenKeyHandler::Instance->isActive = false;
     indicatorObj->SetActive(false);
+    UpdateCrest();
 
     // Ends a swing, which would go on over the fall and still hit.
     anim->ClearTracks();
@@ -184,5 +185,6 @@ Routine PlayerController::DoRespawn(float delay) {
     currentHp = maxHp;
     GameUI::Instance->UpdateHp();
     Idle();
+    UpdateCrest();
     if (isSelected) SetActiveIndicator(true);
 }

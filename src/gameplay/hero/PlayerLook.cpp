@@ -11,15 +11,15 @@
 #include "framework/audio/SoundPrefab.h"
 #include "framework/audio/Vibrate.h"
 #include "framework/camera/CameraShake.h"
+#include "framework/effects/FlyEffect.h"
 #include "framework/progress/PrefInfo.h"
+#include "gameplay/hero/Fairy.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
 #include "gameplay/level/doors/Door.h"
 #include "gameplay/level/doors/Key.h"
 #include "gameplay/level/doors/Prison.h"
 #include "screens/level/hud/KeyPanel.h"
-#include "framework/effects/FlyEffect.h"
-#include "gameplay/hero/Fairy.h"
 
 namespace {
 
@@ -65,8 +65,9 @@ void PlayerController::MoveFairy() {
         speed = CosmeticRandom().Range(0.05f, 0.1f);
         offset = CosmeticRandom().InUnitCircle() * FAIRY_DRIFT;
     }
-    fairyRB->MovePosition(Lerp(fairyRB->Position(), GetPos() + offset + FAIRY_PLACE * facing, speed));
-    fairyRB->node->SetLocalScale(facing);
+    const Vec2 mirror{Facing(), 1};
+    fairyRB->MovePosition(Lerp(fairyRB->Position(), GetPos() + offset + FAIRY_PLACE * mirror, speed));
+    fairyRB->node->SetLocalScale(mirror);
 }
 
 // Poses
@@ -75,6 +76,12 @@ void PlayerController::SetActiveIndicator(bool active) {
     indicatorObj->SetActive(active);
     anim->order = active ? 1 : 0;
     if (active) Restart(waitC, DoShowSelection());
+}
+
+/// All heroes wear the same skin, so where there are several, a crest tells them apart.
+void PlayerController::UpdateCrest() {
+    const bool isShown = !isDead && PlayerManager::Instance->players.size() > 1;
+    if (id >= 0 && id < std::ssize(crests)) crests[id]->SetActive(isShown);
 }
 
 Routine PlayerController::DoShowSelection() {
@@ -151,7 +158,9 @@ void PlayerController::TouchKey(Node& keyNode) {
     if (!key || key->id != id) return;
     collectedKey = id;
     key->OnCollected(*this);
-    const auto onArrival = [self = Ref(this)] { if (self) self->SetKey(); };
+    const auto onArrival = [self = Ref(this)] {
+        if (self) self->SetKey();
+    };
     FlyEffect::Instance->SetUp(id, *key->node, KeyPanel::Instance->GetTarget(id), onArrival, 1);
 }
 

@@ -194,7 +194,9 @@ void PlayerManager::OfferContinue(PlayerController& hero) {
 }
 
 void PlayerManager::AskToContinue() {
-    ContinuePanel::Instance->SetUp([self = Ref(this)](bool yes) { if (self) self->OnContinueAnswer(yes); });
+    ContinuePanel::Instance->SetUp([self = Ref(this)](bool yes) {
+        if (self) self->OnContinueAnswer(yes);
+    });
 }
 
 /// After a no the fallen stay listed, so that a later death does not ask again.

@@ -145,16 +145,14 @@ bool PlayerController::Land(const Collider& ground) {
     isAirborne = false;
     if (!IsStunned()) anim->Play(BODY, Clip("falldown2"));
 
-    EffectManager& effects = *EffectManager::Instance;
     if (ground.HasTag("Water")) {
-        effects.Get(EffectType::Splash).Active(GetPos());
-        Play(RandomClip(landOnWaterSFXs));
+        Splash();
         return false;
     }
     if (ground.HasTag("Grass")) {
         Play(landOnGrassSFX);
     } else {
-        effects.Get(EffectType::GroundDust).Active(ground.ClosestPoint(GetPos()));
+        EffectManager::Instance->Get(EffectType::GroundDust).Active(ground.ClosestPoint(GetPos()));
         Play(landSFX);
     }
 
@@ -166,6 +164,11 @@ bool PlayerController::Land(const Collider& ground) {
         if (!IsStunned()) anim->QueueLoop(BODY, Clip("idle1"));
     }
     return true;
+}
+
+void PlayerController::Splash() {
+    EffectManager::Instance->Get(EffectType::Splash).Active(GetPos());
+    Play(RandomClip(landOnWaterSFXs));
 }
 
 /// The body has no friction, or it would cling to walls. This keeps a standing hero from creeping down a slope.

@@ -83,12 +83,11 @@ Collider* BeamEmitter::Trace() {
     RayHit hit;
     for (int bounce = 0; bounce < bounceLimit; ++bounce) {
         hit = Physics::Raycast(points.back() + direction * HEAD_START, direction, REACH, mask);
-        if (!hit) break;
-        points.push_back(hit.point);
-        if (!hit.collider->HasTag("Reflex")) break;
+        points.push_back(hit ? hit.point : points.back() + direction * REACH);
+        if (!hit || !hit.collider->HasTag("Reflex")) break;
         direction = Reflect(direction, hit.normal);
     }
-    sparkleTransform->SetPosition(hit.point);
+    sparkleTransform->SetPosition(points.back());
     return hit.collider;
 }
 

@@ -27,9 +27,7 @@ void CrystalReceiver::OnStart() {
 void CrystalReceiver::SetTriggered(bool value) {
     if (isTriggered == value || !node->IsLive()) return;
     isTriggered = value;
-    for (const Ref<TriggerableObject>& target : triggerListenners) {
-        if (target) value ? target->OnActivated(*node) : target->OnReleased(*node);
-    }
+    TriggerableObject::Hold(triggerListenners, *node, value);
 
     value ? ps->Play() : ps->Stop();
     StopAllRoutines();

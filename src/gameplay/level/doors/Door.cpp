@@ -2,17 +2,14 @@
 
 #include "engine/content/Schema.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/physics/Physics.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/flow/Chapter.h"
 #include "gameplay/level/doors/Gate.h"
 #include "gameplay/level/doors/Key.h"
+#include "gameplay/level/terrain/Ground.h"
 
 namespace {
 
-constexpr float SETTLE_DELAY = 0.3f;
-/// How far above and below itself it looks for the ground.
-constexpr float SETTLE_REACH = 1;
 constexpr float SINK_DEPTH = 0.1f;
 
 }  // namespace
@@ -36,14 +33,11 @@ void Door::OnLoad() {
 void Door::OnCreate() {
     frameSR->sprite = ForCurrentChapter(frameSprites);
     doorSR->sprite = ForCurrentChapter(doorSprites);
-    CallLater(&Door::SettleOnGround, SETTLE_DELAY);
+    CallLater(&Door::Settle, SETTLE_DELAY);
 }
 
-void Door::SettleOnGround() {
-    const Vec2 above = node->Position() + UP * SETTLE_REACH;
-    if (const RayHit ground = Physics::Raycast(above, DOWN, 2 * SETTLE_REACH, LayerMask::Of({"Ground"}))) {
-        node->SetPosition(ground.point + DOWN * SINK_DEPTH);
-    }
+void Door::Settle() {
+    SettleOnGround(*node, SINK_DEPTH);
 }
 
 void Door::OnActivated(Node&) {

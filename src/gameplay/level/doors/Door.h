@@ -25,7 +25,7 @@ private:
     void OnLoad() override;
     void OnCreate() override;
 
-    void SettleOnGround();
+    void Settle();
     void SetOpen(bool open);
 
     AudioClip doorOpenSFX;

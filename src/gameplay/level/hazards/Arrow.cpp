@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float LOADING_WAY = 0.5f;
-constexpr float SLIDE_PER_FRAME = 0.1f;
+constexpr float SLIDE_EASING = 0.1f;
 constexpr float LOADED_MARGIN = 0.02f;
 
 }  // namespace
@@ -21,6 +21,7 @@ void Arrow::Describe(Schema<Arrow>& schema) {
 }
 
 void Arrow::Shoot(float power) {
+    StopAllRoutines();
     rb2d->type = BodyType::Dynamic;
     rb2d->AddImpulse(node->Up() * power);
     trail->emitting = true;
@@ -64,7 +65,7 @@ void Arrow::Hold() {
 
 Routine Arrow::DoLoad() {
     while (Distance(node->Position(), readyPos) > LOADED_MARGIN) {
-        node->SetPosition(MoveTowards(node->Position(), readyPos, SLIDE_PER_FRAME));
+        node->SetPosition(Lerp(node->Position(), readyPos, SLIDE_EASING));
         co_await NextFrame();
     }
     node->SetPosition(readyPos);

@@ -3,6 +3,7 @@
 #include "engine/content/Schema.h"
 #include "engine/graphics/lines/LineRenderer.h"
 #include "engine/physics/Body.h"
+#include "gameplay/level/terrain/PathLook.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ void RailCart::Describe(Schema<RailCart>& schema) {
         .Required("rb2d", &RailCart::rb2d)
         .Field("speed", &RailCart::speed)
         .Required("trailLine", &RailCart::trailLine)
+        .Field("overhang", &RailCart::overhang)
+        .Field("wheels", &RailCart::wheels)
+        .Field("wheelRadius", &RailCart::wheelRadius)
         .Field("isSideWay", &RailCart::isSideWay)
         .Field("index", &RailCart::index)
         .Field("timer", &RailCart::timer);
@@ -27,10 +31,11 @@ void RailCart::OnLoad() {
 }
 
 void RailCart::OnCreate() {
-    for (const Node* point : wps) waypoints.push_back(point->Position());
+    waypoints = PositionsOf(wps);
     // The rail lies where its node is: under the wheels.
     const Vec2 drop = trailLine->node->Position() - node->Position();
-    trailLine->points = {waypoints[0] + drop, waypoints[1] + drop};
+    const Vec2 beyond = (waypoints[1] - waypoints[0]).Normalized() * overhang;
+    trailLine->points = {waypoints[0] + drop - beyond, waypoints[1] + drop + beyond};
     Aim();
 }
 
@@ -39,6 +44,7 @@ void RailCart::OnFrame() {
         timer -= Time::Delta();
     } else if (Distance(rb2d->Position(), waypoints[index]) > ARRIVED) {
         rb2d->velocity = velocity;
+        TurnWheels();
     } else {
         index = (index + 1) % static_cast<int>(waypoints.size());
         timer = STOP_TIME;
@@ -50,4 +56,8 @@ void RailCart::OnFrame() {
 void RailCart::Aim() {
     const Vec2 axis = isSideWay ? RIGHT : UP;
     velocity = axis * Sign(Dot(waypoints[index] - rb2d->Position(), axis)) * speed * Time::STEP;
+}
+
+void RailCart::TurnWheels() {
+    for (Node* wheel : wheels) wheel->Rotate(-Degrees(velocity.x * Time::Delta() / wheelRadius));
 }

@@ -16,6 +16,7 @@ private:
     void OnFrame() override;
 
     void Aim();
+    void TurnWheels();
 
     std::vector<Ref<Node>> wps;
     std::vector<Vec2> waypoints;
@@ -23,6 +24,10 @@ private:
     /// Units a second, divided by the length of a physics step.
     float speed = 1;
     Ref<LineRenderer> trailLine;
+    /// How far the rail runs on beyond its two points.
+    float overhang = 0;
+    std::vector<Ref<Node>> wheels;
+    float wheelRadius = 1;
     /// It moves along x, or else along y.
     bool isSideWay = true;
     /// The point that it heads for.

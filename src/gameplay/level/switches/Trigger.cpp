@@ -34,7 +34,7 @@ void Trigger::OnTriggerEnter(Collider& other) {
 }
 
 void Trigger::OnTriggerExit(Collider& other) {
-    if (useTriggerExit && other.HasTag("Hero") && SideOf(other) == triggerFrom) ToggleZoom();
+    if (useTriggerExit && zoomSize != 0 && other.HasTag("Hero") && SideOf(other) == triggerFrom) ToggleZoom();
 }
 
 void Trigger::Fire() {

@@ -15,3 +15,8 @@ private:
 
     std::vector<const TerrainStyle*> fillTextures;
 };
+
+/// Seconds from its creation until a door or a checkpoint settles.
+inline constexpr float SETTLE_DELAY = 0.3f;
+/// Puts a node on the ground, or `depth` into it, if there is any within a unit above or below.
+void SettleOnGround(Node& node, float depth = 0);

@@ -5,8 +5,6 @@
 /// One slot for each key that the heroes can carry, by the key's id.
 class KeyPanel : public Component {
 public:
-    static constexpr int SLOTS = 2;
-
     static inline Ref<KeyPanel> Instance;
 
     static void Describe(Schema<KeyPanel>& schema);

@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/NodeSwitch.h"
 #include "engine/content/Registry.h"
 #include "engine/graphics/Camera.h"
@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/DistanceJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/OneWayEffector.h"
 #include "engine/physics/PointEffector.h"
@@ -51,6 +52,7 @@ void RegisterEngineClasses(Registry& registry) {
     registry.Add<CapsuleCollider>();
     registry.Add<CircleCollider>();
     registry.Add<HingeJoint>();
+    registry.Add<DistanceJoint>();
     registry.Add<OneWayEffector>();
     registry.Add<PointEffector>();
     registry.Add<TerrainCollider>();

@@ -76,6 +76,18 @@ TEST_F(TravelTest, ARopeBearsASwingingHeroWithoutStretching) {
     EXPECT_GT(Hero().GetPos().x, START + 5);
 }
 
+TEST_F(TravelTest, ATetherKeepsALightRopeFromStretchingUntilItIsCut) {
+    Enter();
+    const Node& rope = Place("level/rope", 0, 9, "Rope: {weight: 0.01, overrideDistanceJoint: true}");
+    const Node& end = rope.Child(rope.ChildCount() - 1);
+    end.Get<Body>()->mass = 100;
+    EXPECT_FALSE(game.RunUntil([&] { return Distance(end.Position(), rope.Position()) > 3.2f; }, 1));
+
+    rope.Get<Rope>()->Slice();
+    game.Wait(0.8f);
+    EXPECT_GT(Distance(end.Position(), rope.Position()), 4);
+}
+
 TEST_F(TravelTest, ARopeIsBuiltAndCutByHowItIsTied) {
     constexpr int WHOLE = -1;
     struct Case {

@@ -55,7 +55,7 @@ public:
 private:
     friend class Collider;
     friend class ContactTracker;
-    friend class HingeJoint;
+    friend class Joint;
     friend class Physics;
 
     /// What the solver's body is made anew for.

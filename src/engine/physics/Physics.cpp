@@ -2,7 +2,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/ContactTracker.h"
-#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Solver.h"
 
 namespace {
@@ -35,7 +35,7 @@ Physics::~Physics() = default;
 
 void Physics::Step() {
     Sync();
-    for (HingeJoint* joint : joints) joint->Sync();
+    for (Joint* joint : joints) joint->Sync();
     contacts->CarryRiders();
     for (Body* body : bodies) body->BeginStep();
 

@@ -13,7 +13,7 @@ class b2World;
 class Body;
 class Collider;
 class ContactTracker;
-class HingeJoint;
+class Joint;
 
 struct RayHit {
     explicit operator bool() const { return collider != nullptr; }
@@ -54,7 +54,7 @@ public:
 private:
     friend class Body;
     friend class Collider;
-    friend class HingeJoint;
+    friend class Joint;
     friend class NodeBody;
 
     class Mourner;
@@ -77,7 +77,7 @@ private:
     // The running components, oldest first.
     std::vector<Body*> bodies;
     std::vector<Collider*> colliders;
-    std::vector<HingeJoint*> joints;
+    std::vector<Joint*> joints;
 
     std::vector<Overlap> overlaps;
     uint32_t stintsBegun = 0;

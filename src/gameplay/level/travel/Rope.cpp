@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/DistanceJoint.h"
 #include "engine/physics/HingeJoint.h"
 
 namespace {
@@ -28,6 +29,7 @@ void Rope::Describe(Schema<Rope>& schema) {
         .Field("bendLimit", &Rope::bendLimit)
         .Field("overideMass", &Rope::overideMass)
         .Field("weight", &Rope::weight)
+        .Field("overrideDistanceJoint", &Rope::overrideDistanceJoint)
         .Field("HangFirstSegment", &Rope::HangFirstSegment)
         .Field("HangLastSegment", &Rope::HangLastSegment)
         .Field("topHook", &Rope::topHook)
@@ -51,6 +53,7 @@ void Rope::OnCreate() {
     Vec2 end = nodes.front();
     for (const Vec2 target : std::span(nodes).subspan(1)) LayStretch(end, target);
     HangEnds();
+    if (overrideDistanceJoint && HangFirstSegment) Tether();
     for (const Ref<Body>& body : segmentRBs) body->node->SetActive(true);
 }
 
@@ -107,7 +110,22 @@ void Rope::HangEnds() {
     hang(tie, belowHook, LastSegmentConnectionAnchor);
 }
 
+void Rope::Tether() {
+    const Vec2 top = node->Transform().Point(nodes.front());
+    distanceJoint = &segmentRBs.back()->node->Add<DistanceJoint>();
+    distanceJoint->anchor = DOWN * (Pitch() / 2);
+    distanceJoint->connectedAnchor =
+        FirstSegmentConnectionAnchor.value_or(topHook ? topHook->node->Transform().Inverse().Point(top) : top);
+    distanceJoint->length = Pitch() * static_cast<float>(segmentRBs.size());
+    distanceJoint->Connect(topHook);
+}
+
 // Cutting
+
+void Rope::MarkSliced() {
+    isSliced = true;
+    if (distanceJoint) distanceJoint->SetEnabled(false);
+}
 
 void Rope::Slice() {
     size_t count = 0;
@@ -123,7 +141,7 @@ void Rope::Slice() {
         segmentRBs[i]->node->SetActive(false);
         joints[i]->SetEnabled(false);
     }
-    isSliced = true;
+    MarkSliced();
 }
 
 void Rope::Slice(Body& part) {
@@ -133,7 +151,7 @@ void Rope::Slice(Body& part) {
     const auto index = static_cast<int>(cut - segmentRBs.begin());
     RemoveFrom(index, 1, joints.back()->ConnectedBody(), LOST_BELOW);
     RemoveFrom(index - 1, -1, joints.front()->ConnectedBody(), LOST_ABOVE);
-    isSliced = true;
+    MarkSliced();
 }
 
 void Rope::RemoveFrom(int first, int direction, bool isTied, int looseCount) {

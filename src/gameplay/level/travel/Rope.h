@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 class Body;
+class DistanceJoint;
 class HingeJoint;
 
 /// How the segments of a rope take turns at its sprites.
@@ -17,7 +18,8 @@ constexpr auto EnumNames(SegmentSelectionMode) {
     return std::array{"RoundRobin", "Random"};
 }
 
-/// Where a stretch of rope ends that is not a whole number of segments long: nearest to its node, short of it or past it.
+/// Where a stretch of rope ends that is not a whole number of segments long: nearest to its node, short of it or past
+/// it.
 enum class LineOverflowMode { Round, Shrink, Extend };
 constexpr auto EnumNames(LineOverflowMode) {
     return std::array{"Round", "Shrink", "Extend"};
@@ -46,6 +48,8 @@ private:
     int SegmentsFor(float length) const;
     void AddSegment(Vec2 centre, Vec2 direction);
     void HangEnds();
+    void Tether();
+    void MarkSliced();
     /// Switches off segments from `first` on: up to a gap if that side is tied, else `looseCount` of them.
     void RemoveFrom(int first, int direction, bool isTied, int looseCount);
     float Pitch() const { return segmentLength * (1 - overlapFactor); }
@@ -69,6 +73,8 @@ private:
     /// Whether each segment has the mass `weight`, and not that of its template.
     bool overideMass = false;
     float weight = 3;
+    /// Whether its loose end is tethered to where it hangs from, which keeps a light rope from stretching under a load.
+    bool overrideDistanceJoint = false;
 
     // An end that hangs without a hook is pinned to the world.
     bool HangFirstSegment = false;
@@ -80,5 +86,7 @@ private:
     std::vector<Ref<Body>> segmentRBs;
     /// Each segment's hinge to what is above it, and then the one that ties the last, if it is hung.
     std::vector<Ref<HingeJoint>> joints;
+    /// That tether.
+    Ref<DistanceJoint> distanceJoint;
     bool isSliced = false;
 };

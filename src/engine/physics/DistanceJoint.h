@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/physics/Joint.h"
+
+/// A tether: its two anchors may come as near as they like, but no further apart than `length`.
+class DistanceJoint final : public Joint {
+public:
+    static void Describe(Schema<DistanceJoint>& schema);
+
+    float length = 1;
+
+private:
+    void TakeHold(End own, End other) override;
+};

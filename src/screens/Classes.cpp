@@ -52,6 +52,33 @@
 #include "screens/menus/shop/SpecialSkinButton.h"
 #include "screens/menus/shop/SpecialSkinIcon.h"
 #include "screens/menus/shop/SpecialSkinPromotePanel.h"
+#include "screens/menus/offers/FreePurchaseSkinPanel.h"
+#include "screens/menus/offers/FreeSwordPanel.h"
+#include "screens/menus/offers/RewardPanel.h"
+#include "screens/menus/offers/SkinTrialPanel.h"
+#include "screens/menus/offers/TrialExpriredPanel.h"
+#include "screens/level/crates/RandomCrateButton.h"
+#include "screens/level/crates/RandomCratePanel.h"
+#include "screens/level/milestones/FinishChallengePanel.h"
+#include "screens/level/milestones/NewChallengePanel.h"
+#include "screens/level/milestones/RandomLevelPanel.h"
+#include "screens/level/milestones/RatePanel.h"
+#include "screens/menus/spin/SpinLane.h"
+#include "screens/menus/spin/SpinNoticeCheck.h"
+#include "screens/menus/spin/SpinPanel.h"
+#include "screens/menus/daily/CoinHeartRewardPanel.h"
+#include "screens/menus/daily/DailyGiftNotice.h"
+#include "screens/menus/daily/DailyRewardButton.h"
+#include "screens/menus/daily/DailyRewardPanel.h"
+#include "screens/menus/gifts/SpecialGiftPanel.h"
+#include "screens/menus/gifts/SpecialGift_Coin.h"
+#include "screens/menus/gifts/SpecialGift_FreeSkinPurchase.h"
+#include "screens/menus/gifts/SpecialGift_Heart.h"
+#include "screens/menus/gifts/SpecialGift_TrialSkinVip.h"
+#include "screens/menus/achievements/AchievementNoticeCheck.h"
+#include "screens/menus/achievements/AchievementPanel.h"
+#include "screens/menus/achievements/AchievementRow.h"
+#include "screens/menus/achievements/AchievementTracker.h"
 
 void RegisterScreenClasses(Registry& registry) {
     // Catalogue
@@ -114,6 +141,47 @@ void RegisterScreenClasses(Registry& registry) {
     registry.Add<SpecialSkinButton>();
     registry.Add<SpecialSkinIcon>();
     registry.Add<SpecialSkinPromotePanel>();
+
+    // Skin and sword offers
+    registry.Add<FreePurchaseSkinPanel>();
+    registry.Add<FreeSwordPanel>();
+    registry.Add<RewardPanel>();
+    registry.Add<SkinTrialPanel>();
+    registry.Add<TrialExpriredPanel>();
+
+    // Crates
+    registry.Add<RandomCrateButton>();
+    registry.Add<RandomCratePanel>();
+
+    // Milestones
+    registry.Add<FinishChallengePanel>();
+    registry.Add<NewChallengePanel>();
+    registry.Add<RandomLevelPanel>();
+    registry.Add<RatePanel>();
+
+    // The wheel
+    registry.Add<SpinLane>();
+    registry.Add<SpinNoticeCheck>();
+    registry.Add<SpinPanel>();
+
+    // The daily reward
+    registry.Add<CoinHeartRewardPanel>();
+    registry.Add<DailyGiftNotice>();
+    registry.Add<DailyRewardButton>();
+    registry.Add<DailyRewardPanel>();
+
+    // Special gifts
+    registry.Add<SpecialGiftPanel>();
+    registry.Add<SpecialGift_Coin>();
+    registry.Add<SpecialGift_FreeSkinPurchase>();
+    registry.Add<SpecialGift_Heart>();
+    registry.Add<SpecialGift_TrialSkinVip>();
+
+    // Achievements
+    registry.Add<AchievementNoticeCheck>();
+    registry.Add<AchievementPanel>();
+    registry.Add<AchievementRow>();
+    registry.Add<AchievementTracker>();
 
     // Messages
     registry.Add<MessagePanel>();

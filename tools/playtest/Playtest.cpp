@@ -15,6 +15,7 @@
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
 #include "platform/drawing/Screenshot.h"
+#include "screens/menus/gifts/SpecialGiftPanel.h"
 #include "screens/menus/home/Home.h"
 
 namespace {
@@ -156,6 +157,8 @@ void Playtest::Start(GameMode mode, int level) {
         return levels && levels->selectedLevelMap && levels->selectedLevelMap->node->IsLive();
     };
     if (isLevelUp()) throw PlaytestError("a level is running: go to the home screen first");
+    // A gift on the home screen would hold the level back, since it stops time.
+    if (SpecialGiftPanel::Instance->IsShowing()) SpecialGiftPanel::Instance->Close();
     Controller::Instance->PlayChallenge(level, mode);
     Await(fmt::format("level {} of {}", level, NameOf(mode)), isLevelUp);
     Await("the home screen to leave", [] { return !Home::Instance->node->IsActive(); });

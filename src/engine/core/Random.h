@@ -25,6 +25,18 @@ public:
         return list[Range(0, static_cast<int>(std::size(list)))];
     }
 
+    /// The elements of a vector in a random order.
+    template <class List>
+    List Shuffled(List remaining) {
+        List drawn;
+        while (!remaining.empty()) {
+            const auto next = remaining.begin() + Range(0, static_cast<int>(remaining.size()));
+            drawn.push_back(*next);
+            remaining.erase(next);
+        }
+        return drawn;
+    }
+
 private:
     uint64_t Next();
 

@@ -20,6 +20,10 @@
 #include "services/reminders/LocalNotificationManager.h"
 #include "services/social/AppTrackingListenner.h"
 #include "screens/level/hud/GameUI.h"
+#include "screens/menus/gifts/SpecialGiftPanel.h"
+#include "screens/menus/daily/DailyRewardPanel.h"
+#include "screens/level/milestones/NewChallengePanel.h"
+#include "screens/level/milestones/RatePanel.h"
 
 namespace {
 
@@ -84,7 +88,8 @@ Routine Controller::DoSetUp() {
     OnLanguageChanged();
     SetUpHome();
     co_await NextFrame();
-    for (float alpha = 1; alpha > 0; alpha -= Time::Delta()) {
+    // In real time, since a gift may have stopped the game's.
+    for (float alpha = 1; alpha > 0; alpha -= Time::RealDelta()) {
         loadingObj->opacity = alpha;
         co_await NextFrame();
     }
@@ -100,7 +105,7 @@ void Controller::SetUpHome() {
         MasterControl::Instance->ShowInterstitialAd()) {
         return AnalyticsManager::Instance->LogEvent("Mone_Ads_Inter_BackPlay");
     }
-    // LATER SpecialGiftPanel: if (!DailyRewardPanel::Instance->IsOpen()) SpecialGiftPanel::Instance->SetUp();
+    if (!DailyRewardPanel::Instance->IsOpen()) SpecialGiftPanel::Instance->SetUp();
 }
 
 void Controller::PlayChallenge(int level, GameMode mode) {
@@ -167,8 +172,7 @@ void Controller::OnLanguageChanged() {
 
 void Controller::QuickSkip() {
     if (!testLevel || !isTest) return;
-    // LATER RatePanel: if (FinishEndlessPanel::Instance->IsOpen() || <the new-challenge panel>->IsOpen() ||
-    // RatePanel::Instance->IsOpen()) return;
+    if (FinishEndlessPanel::Instance->IsOpen() || NewChallengePanel::Instance->IsOpen() || RatePanel::Instance->IsOpen()) return;
     GameController::Instance->QuickSkip();
 }
 

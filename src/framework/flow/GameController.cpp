@@ -24,6 +24,10 @@
 #include "services/social/AppTrackingListenner.h"
 #include "screens/level/hud/GameUI.h"
 #include "screens/level/prompts/LevelRewindPanel.h"
+#include "screens/level/milestones/FinishChallengePanel.h"
+#include "screens/level/milestones/RandomLevelPanel.h"
+#include "screens/level/milestones/RatePanel.h"
+#include "screens/menus/messages/MessagePanel.h"
 
 namespace {
 
@@ -143,7 +147,7 @@ void GameController::FinishLevel() {
     if (IsLastOpenChallengeLevel()) {
         // The result panel, which pays every other win, is not shown here.
         CoinManager::Instance->AddCoin(std::exchange(currentEarnedCoin, 0));
-        // LATER FinishChallengePanel: FinishChallengePanel::Instance->SetUp(currentMode);
+        FinishChallengePanel::Instance->SetUp(currentMode);
     } else {
         GameUI::Instance->ShowResult(currentLevel, currentEarnedCoin, currentEarnedGem);
     }
@@ -159,6 +163,7 @@ bool GameController::RecordClear() {
     PrefInfo::SetLevelStats(currentLevel, currentMode, std::max(stars, FULL_STARS), true);
     const int next = currentLevel + 1;
     PrefInfo::SetLevelStats(next, currentMode, PrefInfo::GetLevelStars(next, currentMode), true);
+    onLevelCleared.Raise();
     return stars == 0;
 }
 
@@ -179,7 +184,7 @@ void GameController::NextLevel() {
     const int lastLevel = LevelManager::GetTotalLevel(GameMode::Block);
     const bool isMainMode = currentMode == GameMode::Block;
     if (currentLevel >= lastLevel) {
-        // LATER RandomLevelPanel: RandomLevelPanel::Instance->SetUp();
+        RandomLevelPanel::Instance->SetUp();
         Close();
     } else if (isMainMode && isPlayRandom && SettingPanel::Instance->isRandom) {
         const int level = Random().Range(FIRST_RANDOM_LEVEL, lastLevel);
@@ -194,13 +199,12 @@ void GameController::NextLevel() {
 }
 
 Routine GameController::DoRatePrompt() {
-    // LATER RatePanel: RatePanel::Instance->SetUp(); co_await RatePanel::Instance->UntilClosed();
+    RatePanel::Instance->SetUp(); co_await RatePanel::Instance->UntilClosed();
     if (Prefs::GetInt("Rate") == 1) {
-        // LATER RatePanel: MessagePanel::Instance->SetUp(Localization::Text("/Rate/ThankForReviewText"), "MESSAGE");
-        // co_await MessagePanel::Instance->UntilClosed();
+        MessagePanel::Instance->SetUp(Localization::Text("/Rate/ThankForReviewText"));
+        co_await MessagePanel::Instance->UntilClosed();
     }
     SetUp(currentLevel + 1, currentMode);
-    co_return;  // LATER RatePanel: delete this line
 }
 
 void GameController::PlayNormalMode() {
@@ -246,7 +250,7 @@ void GameController::QuickSkip2() {
     CoinManager::Instance->AddCoin(currentEarnedCoin);
     CoinManager::Instance->AddGem(currentEarnedGem);
     if (IsLastOpenChallengeLevel()) {
-        // LATER FinishChallengePanel: FinishChallengePanel::Instance->SetUp(currentMode);
+        FinishChallengePanel::Instance->SetUp(currentMode);
     } else {
         NextLevel();
     }

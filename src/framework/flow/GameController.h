@@ -15,6 +15,8 @@ public:
     static constexpr int NONE = -1;
 
     static inline Ref<GameController> Instance;
+    /// A level has been won or skipped, and that is saved.
+    static inline Event<> onLevelCleared;
 
     static void Describe(Schema<GameController>& schema);
 

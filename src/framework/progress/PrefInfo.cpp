@@ -7,6 +7,7 @@
 
 #include "engine/device/Prefs.h"
 #include "framework/progress/SaturatingAdd.h"
+#include "screens/menus/achievements/AchievementPanel.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ int PrefInfo::GetAchivementProgress(int id) {
 
 void PrefInfo::SetAchivementProgress(int id, int c) {
     Prefs::SetInt(KeyOf("AchievementProgress", id), c);
-    // LATER AchievementPanel: if (AchievementPanel::Instance) AchievementPanel::Instance->Check(id);
+    if (AchievementPanel::Instance) AchievementPanel::Instance->Check(id);
 }
 
 int PrefInfo::GetDailyStreak() {

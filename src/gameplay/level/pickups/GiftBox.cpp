@@ -3,6 +3,7 @@
 #include "engine/content/Schema.h"
 #include "engine/physics/Collider.h"
 #include "framework/audio/SoundManager.h"
+#include "screens/menus/gifts/SpecialGiftPanel.h"
 
 void GiftBox::Describe(Schema<GiftBox>& schema) {
     schema.Field("collectSFX", &GiftBox::collectSFX).Field("type", &GiftBox::type);
@@ -10,6 +11,6 @@ void GiftBox::Describe(Schema<GiftBox>& schema) {
 
 void GiftBox::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Hero")) return;
-    // LATER SpecialGiftPanel: SpecialGiftPanel::Instance->giftBox = node; SpecialGiftPanel::Instance->SetUp(type);
+    SpecialGiftPanel::Instance->SetGiftBox(node); SpecialGiftPanel::Instance->SetUp(type);
     SoundManager::Instance->PlaySFX(collectSFX);
 }

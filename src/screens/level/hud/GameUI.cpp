@@ -25,6 +25,7 @@
 #include "screens/menus/settings/SettingPanel.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "screens/menus/offers/RewardPanel.h"
 
 namespace {
 
@@ -147,8 +148,8 @@ Routine GameUI::DoShowResult(int level, int earnedCoin, int earnedGem) {
     SoundManager::Instance->PlaySFX(SFX::clap);
     EffectManager::Instance->PlayFireWork2();
     if (const int skin = GameController::Instance->rescueID; skin != GameController::NONE) {
-        // LATER RewardPanel: RewardPanel::Instance->SetUp(skin, true);
-        // LATER RewardPanel: co_await RewardPanel::Instance->UntilClosed();
+        RewardPanel::Instance->SetUp(skin, true);
+        co_await RewardPanel::Instance->UntilClosed();
     }
     Deactive();
     ResultPanel::Instance->SetUp(level, earnedCoin, earnedGem);

@@ -24,6 +24,15 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/social/AppTrackingListenner.h"
 #include "screens/menus/catalogue/Wardrobe.h"
+#include "framework/flow/Chapter.h"
+#include "screens/menus/offers/TrialExpriredPanel.h"
+#include "screens/menus/offers/FreePurchaseSkinPanel.h"
+#include "screens/menus/offers/SkinTrialPanel.h"
+#include "screens/menus/spin/SpinPanel.h"
+#include "screens/menus/daily/DailyRewardPanel.h"
+#include "screens/menus/offers/FreeSwordPanel.h"
+#include "screens/menus/offers/RewardPanel.h"
+#include "screens/level/crates/RandomCratePanel.h"
 
 namespace {
 
@@ -38,7 +47,6 @@ constexpr float COIN_ARRIVAL_DELAY = 0.4f;
 constexpr int TRIAL_MINUTES = 3;
 constexpr int LEVELS_PER_SKIN_OFFER = 10;
 constexpr int UPGRADE_LEVEL = 2;
-constexpr int HOURS_PER_FREE_SPIN = 24;
 /// A challenge mode with fewer open levels only leads back to the main mode.
 constexpr int LEVELS_TO_STAY_IN_MODE = 6;
 constexpr int WIN_DANCES = 5;
@@ -72,12 +80,7 @@ void PointAt(Node& overlay, Node& shortcut, Node& hand) {
 }
 
 bool IsOfferOpen() {
-    //LATER TrialExpriredPanel: if (TrialExpriredPanel::Instance->IsOpen()) return true;
-    //LATER FreePurchaseSkinPanel: if (FreePurchaseSkinPanel::Instance->IsOpen()) return true;
-    //LATER SkinTrialPanel: if (SkinTrialPanel::Instance->IsOpen()) return true;
-    //LATER SpinPanel: if (SpinPanel::Instance->IsOpen()) return true;
-    //LATER DailyRewardPanel: if (DailyRewardPanel::Instance->IsOpen()) return true;
-    return false;
+    return TrialExpriredPanel::Instance->IsOpen() || FreePurchaseSkinPanel::Instance->IsOpen() || SkinTrialPanel::Instance->IsOpen() || SpinPanel::Instance->IsOpen() || DailyRewardPanel::Instance->IsOpen();
 }
 
 }  // namespace
@@ -112,6 +115,7 @@ void ResultPanel::Describe(Schema<ResultPanel>& schema) {
         .Required("playNormalModeSmall", &ResultPanel::playNormalModeSmall)
         .Required("playNormalModeBig", &ResultPanel::playNormalModeBig)
         .Required("challengeBig", &ResultPanel::challengeBig)
+        .Required("cratesBtn", &ResultPanel::cratesBtn)
         .Required("heldButtons", &ResultPanel::heldButtons);
     schema.Required("shopButtons", &ResultPanel::shopButtons)
         .Required("upgradePanel", &ResultPanel::upgradePanel)
@@ -132,6 +136,7 @@ void ResultPanel::Describe(Schema<ResultPanel>& schema) {
         .Operation("ToHome", &ResultPanel::ToHome)
         .Operation("PlayNormalMode", &ResultPanel::PlayNormalMode)
         .Operation("PlayChallengeMode", &ResultPanel::PlayChallengeMode)
+        .Operation("OpenCrates", &ResultPanel::OpenCrates)
         .Operation("EndTutorials", &ResultPanel::EndTutorials);
 }
 
@@ -162,6 +167,7 @@ void ResultPanel::SetUp(int /*level*/, int64_t coins, int64_t gems) {
     } else {
         ShowChallengeMode();
     }
+    cratesBtn->SetActive(isNewWin && isMainMode && IsBossLevel(WonLevel()) && !game.isReplayLevel);
     ShowShortcuts();
     Celebrate();
 
@@ -182,13 +188,15 @@ void ResultPanel::OfferSkin() {
 
     if (PrefInfo::GetTrialSkin() != PrefInfo::NO_TRIAL) {
         if ((DateTime::Now() - PrefInfo::GetLastTrialTime()).TotalMinutes() < TRIAL_MINUTES) return;
-        //LATER TrialExpriredPanel: TrialExpriredPanel::Instance->SetUp();
+        TrialExpriredPanel::Instance->SetUp();
         PrefInfo::SetTrialSkin(PrefInfo::NO_TRIAL);
         PrefInfo::SetCurrentSkin(PrefInfo::GetBeforeTrialSkin());
     } else if (WonLevel() % LEVELS_PER_SKIN_OFFER == 0) {
-        //LATER SkinTrialPanel: if (Random().Chance(0.5f)) {
-        //LATER SkinTrialPanel:     if (!FreePurchaseSkinPanel::Instance->SetUp()) SkinTrialPanel::Instance->SetUp();
-        //LATER SkinTrialPanel: } else if (!SkinTrialPanel::Instance->SetUp()) { FreePurchaseSkinPanel::Instance->SetUp(); }
+        if (Random().Chance(0.5f)) {
+            if (!FreePurchaseSkinPanel::Instance->SetUp()) SkinTrialPanel::Instance->SetUp();
+        } else if (!SkinTrialPanel::Instance->SetUp()) {
+            FreePurchaseSkinPanel::Instance->SetUp();
+        }
     }
 }
 
@@ -230,12 +238,11 @@ void ResultPanel::FollowUpWin() {
 
 Routine ResultPanel::DoOfferSword() {
     co_await Until([this] { return !IsOfferOpen() && !blurSpinTut->IsActive() && !blurDailyGiftTut->IsActive(); });
-    //LATER FreeSwordPanel: FreeSwordPanel::Instance->SetUp(GameController::Instance->trialSword);
+    FreeSwordPanel::Instance->SetUp(GameController::Instance->trialSword);
 }
 
 Routine ResultPanel::DoCoinBurst() {
-    //LATER FreeSwordPanel: also wait while RewardPanel::Instance->IsOpen() || FreeSwordPanel::Instance->IsOpen()
-    co_await Until([] { return !IsOfferOpen(); });
+    co_await Until([] { return !IsOfferOpen() && !RewardPanel::Instance->IsOpen() && !FreeSwordPanel::Instance->IsOpen(); });
     RewardEffect::Instance->ShowCoinPS(static_cast<float>(earnedCoin));
     SoundManager& sound = *SoundManager::Instance;
     sound.PlaySFX(coinSFX);
@@ -294,11 +301,9 @@ void ResultPanel::ShowShortcuts() {
     EndTutorials();
 
     if (spinBtn.IsActive() && config.spinTut && IsFirstTime("FirstSpinTut")) {
-        const bool isFree = (DateTime::Now() - PrefInfo::GetLastSpinTime()).TotalHours() >= HOURS_PER_FREE_SPIN;
-        if (isFree) PointAt(*blurSpinTut, spinBtn, *handSpinObj);
+        if (SpinPanel::HasFreeSpin()) PointAt(*blurSpinTut, spinBtn, *handSpinObj);
     } else if (dailyGiftBtn.IsActive() && config.dailyRewardTut && IsFirstTime("FirstDailyGiftTut")) {
-        const bool isWaiting = DateTime::Now().Date() != PrefInfo::GetLastRewardTime().Date();
-        if (isWaiting) PointAt(*blurDailyGiftTut, dailyGiftBtn, *handDailyGiftObj);
+        if (DailyRewardPanel::IsNewDay()) PointAt(*blurDailyGiftTut, dailyGiftBtn, *handDailyGiftObj);
     }
 
     const bool canUpgrade = CoinManager::Instance->currentCoin >= UpgradeManager::Instance->GetUpgradePrice();
@@ -386,6 +391,10 @@ void ResultPanel::Retry() {
 
 void ResultPanel::ToHome() {
     if (Leave()) GameController::Instance->Close();
+}
+
+void ResultPanel::OpenCrates() {
+    if (Leave()) RandomCratePanel::Instance->Active();
 }
 
 void ResultPanel::PlayNormalMode() {

@@ -35,6 +35,8 @@ public:
     void ToHome();
     void PlayNormalMode();
     void PlayChallengeMode();
+    /// Leaves for the crates, which lead back here.
+    void OpenCrates();
     /// Takes away the hands that point at a shortcut, and their overlays.
     void EndTutorials();
 
@@ -95,6 +97,7 @@ private:
     Ref<Node> playNormalModeSmall;
     Ref<Node> playNormalModeBig;
     Ref<Node> challengeBig;
+    Ref<Node> cratesBtn;
     /// Those that wait for `canClick`.
     std::vector<Ref<Button>> heldButtons;
 

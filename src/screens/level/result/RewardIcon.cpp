@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "framework/progress/PrefInfo.h"
 #include "screens/level/result/ResultPanel.h"
+#include "screens/menus/offers/RewardPanel.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ Routine RewardIcon::DoGive() {
     ps->Play();
     co_await Seconds(FULL_TIME);
     PrefInfo::SetRewardProgress(0);
-    //LATER RewardPanel: RewardPanel::Instance->SetUp(-1, true);  (-1 is the coin form: 1000 coins for an ad)
-    //LATER RewardPanel: co_await RewardPanel::Instance->UntilClosed();
+    RewardPanel::Instance->SetUp(RewardPanel::COINS, true);
+    co_await RewardPanel::Instance->UntilClosed();
 }
 
 Routine RewardIcon::DoDrain() {

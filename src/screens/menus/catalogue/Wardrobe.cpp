@@ -61,6 +61,11 @@ void Wardrobe::ShowSkin(Rig& hero, int skin) {
     hero.SetSkin(SkinName(hero.HasSkin(SkinName(skin)) ? skin : DEFAULT_ID));
 }
 
+void Wardrobe::Parade(Rig& hero, int skin) {
+    ShowSkin(hero, skin);
+    hero.Loop(0, "run");
+}
+
 void Wardrobe::ShowSword(Rig& hero, int sword) {
     hero.Substitute("sword", SwordName(hero.HasAttachment(SwordName(sword)) ? sword : DEFAULT_ID));
 }

@@ -19,5 +19,7 @@ public:
 
     // For a hero's rig. An id that the rig does not know shows as the default one.
     static void ShowSkin(Rig& hero, int skin);
+    /// Shows the skin off at a run.
+    static void Parade(Rig& hero, int skin);
     static void ShowSword(Rig& hero, int sword);
 };

@@ -26,6 +26,9 @@
 #include "screens/menus/shop/ShopButton.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "screens/menus/offers/RewardPanel.h"
+#include "screens/menus/spin/SpinPanel.h"
+#include "screens/menus/daily/DailyRewardPanel.h"
 
 namespace {
 
@@ -222,7 +225,7 @@ void ShopPanel::BuyRandom() {
 void ShopPanel::Give(ShopButton& button) {
     button.Unlock();
     ActiveTab(currentTab);
-    // LATER RewardPanel: if (!button.item->IsSword()) RewardPanel::Instance->SetUp_Notify(button.id);
+    if (!button.item->IsSword()) RewardPanel::Instance->SetUp_Notify(button.id);
 }
 
 void ShopPanel::StartTrial(ShopButton& button) {
@@ -230,7 +233,7 @@ void ShopPanel::StartTrial(ShopButton& button) {
     ActiveTab(currentTab);
     // The shop leaves the back key's stack while it is still on top.
     Close();
-    // LATER RewardPanel: RewardPanel::Instance->SetUp_Notify(button.id);
+    RewardPanel::Instance->SetUp_Notify(button.id);
     AnalyticsManager::Instance->LogEvent("Mone_Shop_TryIt_" + AnalyticsManager::GetLevel(button.id));
 }
 
@@ -238,9 +241,8 @@ void ShopPanel::PlayNow() {
     if (!currentButton || currentButton->item->type != Item::PRIZE_SKIN) return;
     const Item& prize = *currentButton->item;
     Close();
-    // LATER DailyRewardPanel: if (prize.isDailyGift) return DailyRewardPanel::Instance->SetUp();
-    // LATER SpinPanel: if (prize.isSpin) return SpinPanel::Instance->SetUp();
-    if (!IsLevelSkin(prize)) return;  // LATER SpinPanel: delete this line
+    if (prize.isDailyGift) return DailyRewardPanel::Instance->SetUp();
+    if (prize.isSpin) return SpinPanel::Instance->SetUp();
     if (ResultPanel::Instance->IsOpen()) ResultPanel::Instance->Close();
     if (ResultPanelFail::Instance->IsOpen()) ResultPanelFail::Instance->Close();
     Home::Instance->PlayNow();

@@ -9,6 +9,7 @@
 #include "screens/menus/shop/SpecialSkinPromotePanel.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "screens/menus/offers/RewardPanel.h"
 
 void SpecialSkinButton::Describe(Schema<SpecialSkinButton>& schema) {
     using Self = SpecialSkinButton;
@@ -46,7 +47,7 @@ void SpecialSkinButton::CheckUnlock() {
     Wardrobe::AwardSkin(item->id);
     AnalyticsManager::Instance->LogEvent(fmt::format("SHOPSPECIAL_BUY_HERO_{}", item->id));
     SoundManager::Instance->PlaySFX(SFX::purchase);
-    // LATER RewardPanel: RewardPanel::Instance->SetUp_Notify(item->id);
+    RewardPanel::Instance->SetUp_Notify(item->id);
 }
 
 void SpecialSkinButton::Select() {

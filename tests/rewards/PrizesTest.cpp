@@ -1,0 +1,92 @@
+#include "rewards/RewardTest.h"
+#include "screens/menus/gifts/SpecialGiftPanel.h"
+#include "screens/menus/spin/SpinLane.h"
+#include "services/MasterControl.h"
+
+using PrizesTest = RewardTest;
+
+TEST_F(PrizesTest, TheWheelPaysTheSlotUnderThePointerAndIsFreeOnceADay) {
+    LaunchAt(13);
+    Play("tap SpinPanel.SetUp \n tap SpinPanel.Spin \n wait 1.5 \n press back");
+    AwaitPanel("CoinHeartRewardPanel");
+    const auto height = [](const SpinLane* lane) { return lane->rewardText->node->Position().y; };
+    const int amount = std::stoi(std::ranges::max(FindAll<SpinLane>(), {}, height)->rewardText->Text());
+    const auto wealth = [] { return PrefInfo::GetCoin() + PrefInfo::GetHeart(); };
+    const int before = wealth();
+    game.Tap("CoinHeartRewardPanel.Close");
+    EXPECT_EQ(wealth() - before, amount);
+    WatchAd("SpinPanel.X2Reward");
+    EXPECT_EQ(wealth() - before, 2 * amount);
+    Play("wait 1 \n press back");
+    EXPECT_FALSE(IsUp("SpinPanel"));
+
+    Play("clock 2026-03-02 08:59:00 \n launch \n tap SpinPanel.SetUp \n wait 0.5");
+    EXPECT_FALSE(CanTap("SpinPanel.Spin"));
+    Play("clock 2026-03-02 09:01:00 \n launch \n tap SpinPanel.SetUp \n tap SpinPanel.Spin");
+}
+
+TEST_F(PrizesTest, ADayPaysAtMostTwice) {
+    const std::pair<const char*, int> cases[] = {
+        {"tap CoinHeartRewardPanel.ClaimBonus \n ad close \n tap CoinHeartRewardPanel.Close", 500},
+        {"tap CoinHeartRewardPanel.Close \n tap DailyRewardButton.OnDoubleReward \n ad finish", 1000},
+        {"wait 1.5 \n tap CoinHeartRewardPanel.ClaimBonus \n ad finish \n press back", 1000},
+        {"tap CoinHeartRewardPanel.ClaimBonus \n ad finish \n tap CoinHeartRewardPanel.ClaimBonus", 1000},
+    };
+    for (const auto& [script, paid] : cases) {
+        LaunchAt(13, "pref Coin 0 \n pref DailyStreek 0 \n pref LastRewardTime \"2026-02-28\"");
+        Play("tap DailyRewardPanel.SetUp \n tap DailyRewardButton.OnClaim");
+        Play(script);
+        if (MasterControl::Instance->rewardCallBack) MasterControl::Instance->OnRewardedAd();
+        game.Wait(2);
+        EXPECT_EQ(PrefInfo::GetCoin(), paid) << script;
+        EXPECT_EQ(CanTap("DailyRewardButton.OnDoubleReward"), paid == 500) << script;
+        EXPECT_FALSE(CanTap("DailyRewardButton.OnClaim"));
+    }
+}
+
+TEST_F(PrizesTest, TheLastDayOpensAtMidnightAndEndsTheRow) {
+    for (const int coins : {10000, 11000}) {  // The second time the skin is owned.
+        LaunchAt(13, "pref Coin 0 \n pref DailyStreek 6 \n pref LastRewardTime \"2026-03-01\"");
+        Play("clock 2026-03-02 00:00:01 \n tap DailyRewardPanel.SetUp \n tap DailyRewardPanel.Claim \n wait 1.5 \n press back");
+        AwaitPanel("MessagePanel");
+        EXPECT_EQ(PrefInfo::GetCoin(), coins);
+        EXPECT_EQ(PrefInfo::GetCurrentSkin(), 38);
+    }
+    Play("clock 2026-03-05 09:00:00 \n launch \n tap DailyRewardPanel.SetUp \n wait 0.5");
+    EXPECT_FALSE(CanTap("DailyRewardButton.OnClaim"));
+}
+
+TEST_F(PrizesTest, GiftsStopTimeAndGiveWhatTheyShow) {
+    LaunchAt(13, "pref TimeBetweenPopup 0");
+    AwaitPanel("SpecialGiftPanel");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("tap Panel.Close \n wait 0.5");
+    const auto take = [&](GiftType type, const char* button) {
+        SpecialGiftPanel::Instance->SetUp(type);
+        WatchAd(button);
+        game.Wait(3);
+    };
+    take(GiftType::Coin, "SpecialGift_Coin.OnClaimCoin");
+    take(GiftType::Heart, "SpecialGift_Heart.OnClaimHeart");
+    EXPECT_EQ(PrefInfo::GetCoin(), 3000);
+    EXPECT_EQ(PrefInfo::GetHeart(), 4);
+
+    take(GiftType::SkinVip, "SpecialGift_TrialSkinVip.OnTry");
+    Play("tap RewardPanel.OnClaim \n wait 0.5");
+    EXPECT_EQ(PrefInfo::GetTrialSkin(), PrefInfo::GetCurrentSkin());
+    EXPECT_FALSE(PrefInfo::IsUnlocked(PrefInfo::GetCurrentSkin(), PrefInfo::SKIN));
+    take(GiftType::SkinPurchase, "SpecialGift_FreeSkinPurchase.Claim");
+    EXPECT_TRUE(PrefInfo::IsUnlocked(PrefInfo::GetCurrentSkin(), PrefInfo::SKIN));
+}
+
+TEST_F(PrizesTest, AchievementsAdvanceAnnounceAndPayEachStepOnce) {
+    LaunchAt(16, "pref GemCheck 1 \n pref AchievementProgress1 4000 \n pref AchievementLevel0 99");
+    EXPECT_FALSE(IsUp("SmallNoticePanel"));
+    WatchAd("CoinIconAd.Collect");
+    EXPECT_TRUE(IsUp("SmallNoticePanel"));
+    game.Tap("AchievementPanel.SetUp");
+    game.Wait(0.5f);
+    for (const int row : {1, 2, 2, 3, 5, 5}) game.Tap("AchievementRow.Claim", row);
+    EXPECT_EQ(PrefInfo::GetGem(), 1);
+    EXPECT_EQ(PrefInfo::GetCoin(), 4000);
+}

@@ -1,5 +1,6 @@
 #include "rewards/RewardTest.h"
 #include "screens/level/milestones/NewChallengePanel.h"
+#include "screens/menus/offers/RewardPanel.h"
 
 using LevelEndTest = RewardTest;
 
@@ -8,6 +9,8 @@ TEST_F(LevelEndTest, APrisonerAGiftBarAndALentSwordCostAnAdEach) {
     Enter(13);
     GameController::Instance->rescueID = 2;
     Win();
+    AwaitPanel("RewardPanel");
+    EXPECT_EQ(HeroOf(Find<RewardPanel>()).Skin(), "2_2");
     WatchAd("RewardPanel.Claim");
     EXPECT_EQ(PrefInfo::GetCurrentSkin(), 2);
     AwaitPanel("ResultPanel");

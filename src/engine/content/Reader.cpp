@@ -9,6 +9,9 @@
 
 namespace {
 
+/// Nothing that is tuned by hand comes near it, and sums and squares of such numbers stay sane.
+constexpr int LARGEST_NUMBER = 1'000'000;
+
 bool IsCalled(const Node& node, std::string_view name) {
     if (node.IsDestroyed()) return false;
     return name.starts_with('#') ? node.Source() && node.Source()->id == name.substr(1) : node.name == name;
@@ -26,8 +29,9 @@ Node* FindBelow(const Node& top, std::string_view name, const Node* searched = n
     return nullptr;
 }
 
+/// Stays below the world's root, under which a scene that is about to go may lie beside the one that is being built.
 Node* FindNearest(Node& from, std::string_view name) {
-    for (Node *scope = &from, *searched = nullptr; scope; searched = scope, scope = scope->Parent()) {
+    for (Node *scope = &from, *searched = nullptr; scope->Parent(); searched = scope, scope = scope->Parent()) {
         if (Node* found = FindBelow(*scope, name, searched)) return found;
         if (IsCalled(*scope, name)) return scope;
     }
@@ -38,6 +42,14 @@ template <class T>
 T OrFail(const Reader& reader, std::optional<T> parsed, std::string_view what) {
     if (!parsed) reader.Fail(fmt::format("\"{}\" is not {}", reader.value.text, what));
     return *parsed;
+}
+
+template <class T>
+T InRange(const Reader& reader, T number) {
+    if (number < -LARGEST_NUMBER || number > LARGEST_NUMBER) {
+        reader.Fail(fmt::format("\"{}\" is out of range", reader.value.text));
+    }
+    return number;
 }
 
 }  // namespace
@@ -73,11 +85,11 @@ void Read(const Reader& reader, bool& result) {
 }
 
 void Read(const Reader& reader, int& result) {
-    result = OrFail(reader, ParseInt(reader.value.Text()), "a whole number");
+    result = InRange(reader, OrFail(reader, ParseInt(reader.value.Text()), "a whole number"));
 }
 
 void Read(const Reader& reader, float& result) {
-    result = OrFail(reader, ParseFloat(reader.value.Text()), "a number");
+    result = InRange(reader, OrFail(reader, ParseFloat(reader.value.Text()), "a number"));
 }
 
 void Read(const Reader& reader, std::string& result) {

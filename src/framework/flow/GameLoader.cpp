@@ -1,5 +1,7 @@
 #include "framework/flow/GameLoader.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/Schema.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,21 @@ constexpr float READY_EASING = 0.2f;
 constexpr float SLOW_SPIN = -2;
 constexpr float FAST_SPIN = -20;
 
+// The game reaches these through their `Instance`, so no required field would miss one that a scene leaves out.
+constexpr std::array SERVICES{"MasterControl", "MasterAdsController", "AnalyticsManager", "AppTrackingListenner",
+    "LocalNotification", "LocalNotificationManager"};
+constexpr std::array MAIN_CLASSES{
+    // Managers
+    "BackButtonController", "CameraShake", "CoinManager", "Controller", "EffectManager", "FlyEffect", "GameController",
+    "HandTut", "HeartManager", "MenuController", "PanelManager", "RewardEffect", "SoundManager", "Spawner", "UpgradeManager",
+    // In a level
+    "ConfirmAdPanel", "ContinuePanel", "GameUI", "LevelRewindPanel", "OnScreenKeyHandler", "ResultPanel", "ResultPanelFail",
+    // Menus
+    "CoinShopPanel", "FinishEndlessPanel", "HeartPanel", "LanguagePanel", "LevelChallengePanel", "MessagePanel", "NewGamePanel",
+    "PlayNormalModePanel", "SelectLevelPanel", "SettingPanel", "ShopPanel", "SpecialSkinPromotePanel", "UINotEnoughCoins",
+    // Ads and notices
+    "AdInterPanel", "AdProgressPanel", "IOSTrackingPanel", "IOSTrackingReminderPanel", "UINoInternetPanel"};
+
 }  // namespace
 
 void GameLoader::Describe(Schema<GameLoader>& schema) {
@@ -24,6 +41,16 @@ void GameLoader::Describe(Schema<GameLoader>& schema) {
         .Required("loading", &GameLoader::loading)
         .Required("messagePanel", &GameLoader::messagePanel)
         .Operation("LoadScene", &GameLoader::LoadScene);
+}
+
+void GameLoader::OnLoad() {
+    RequireClasses(SERVICES, "this scene");
+}
+
+void GameLoader::RequireClasses(std::span<const char* const> classes, std::string_view scene) const {
+    std::vector<std::string_view> missing(classes.begin(), classes.end());
+    World::Get().Root().ForEach<Component>([&](const Component& found) { std::erase(missing, found.ClassName()); });
+    Require(missing.empty(), fmt::format("{} has no {}", scene, fmt::join(missing, ", ")));
 }
 
 void GameLoader::OnStart() {
@@ -35,6 +62,7 @@ void GameLoader::OnStart() {
 Routine GameLoader::DoLoad() {
     co_await Seconds(0.1f);
     World::Get().PrepareScene("main");
+    RequireClasses(MAIN_CLASSES, "scenes/main.yaml, which it loads,");
     for (float left = SPIN_TIME; left > 0; left -= Time::Delta()) {
         loading->Rotate(SLOW_SPIN);
         co_await NextFrame();

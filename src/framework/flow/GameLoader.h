@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/Component.h"
 
 class Image;
@@ -14,8 +16,10 @@ public:
     void LoadScene() { Start(DoLoad()); }
 
 private:
+    void OnLoad() override;
     void OnStart() override;
 
+    void RequireClasses(std::span<const char* const> classes, std::string_view scene) const;
     Routine DoLoad();
     Routine DoDots();
 

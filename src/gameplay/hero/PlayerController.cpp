@@ -84,6 +84,7 @@ void PlayerController::OnLoad() {
     rb2d = node->Get<Body>();
     hook = node->Get<HingeJoint>();
     Require(rb2d && hook, "a hero needs a Body and a HingeJoint");
+    Require(node->GetInParents<PlayerManager>() != nullptr, "a hero needs \"PlayerManager\" on a node above it");
     Require(indicatorObj->Get<SpriteRenderer>() != nullptr, "the indicator has no SpriteRenderer");
     anim->RequireClips({runAnim, jumpAnim, dropAnim});
     swordLayers = LayerMask::Of({"Boss", "Goblin", "Dynamic", "Breakable"});

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Several times the length of the longest level.
+constexpr float FARTHEST_PIXEL = 200'000;
+
 Vec2 ToWorld(Vec2 pixels) {
     return Vec2{pixels.x, -pixels.y} / TiledMap::PIXELS_PER_UNIT;
 }
@@ -74,6 +77,7 @@ private:
     float ToNumber(pugi::xml_node element, std::string_view written) const {
         const std::optional<float> number = ParseFloat(written);
         if (!number) Fail(element, fmt::format("\"{}\" is not a number", written));
+        if (std::abs(*number) > FARTHEST_PIXEL) Fail(element, fmt::format("\"{}\" is out of range", written));
         return *number;
     }
 

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "framework/flow/GameController.h"
+#include "framework/flow/LevelMap.h"
 #include "framework/panels/Panel.h"
-#include "framework/progress/CoinManager.h"
+#include "gameplay/hero/PlayerController.h"
 #include "platform/sound/OpenAlDevice.h"
 #include "stress/Player.h"
 #include "stress/Saves.h"
@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int SECONDS_PER_CASE = 300;
+/// The tutorials, the first boss, the first offers and the rate prompt all come within these.
+constexpr int EARLY_LEVELS = 12;
 constexpr std::array CLOCK_STOPPERS{"ConfirmAdPanel", "SpecialGiftPanel", "AdInterPanel"};
 constexpr std::array BALANCES{"Coin", "Gem", "Heart", "Spin"};
 /// Every remote switch is the other way round from its default.
@@ -47,8 +49,12 @@ public:
 private:
     void Act() {
         const float whim = player.dice.Value();
-        if (whim < 0.4f) {
-            Romp(player.dice.Range(2, 20));
+        if (whim < 0.3f) {
+            Romp(player.dice.Range(2, 15));
+        } else if (whim < 0.35f) {
+            TroubleAds();
+        } else if (whim < 0.42f) {
+            PlayLevel(levels[player.dice.Range(0, EARLY_LEVELS)]);
         } else if (whim < 0.6f) {
             PlayLevel(player.dice.Pick(levels));
         } else if (whim < 0.75f && Player::IsInLevel()) {
@@ -77,14 +83,33 @@ private:
 
     /// The pilot takes the hero some way in, or to the end, and the monkey takes over.
     void PlayOn() {
-        if (player.TryToWin(player.dice.Range(0.0f, 60.0f))) {
+        if (player.TryToWin(player.dice.Range(0.0f, 50.0f))) {
             ++figures["levels won"];
             player.Wait(player.dice.Range(0.0f, 4.0f));
         } else {
-            player.Fidget(player.dice.Range(0.0f, 15.0f));
+            player.Fidget(player.dice.Range(0.0f, 10.0f));
+            if (player.dice.Chance(0.5f)) BeatHeroes();
         }
         Watch();
         Romp(player.dice.Range(1, 12));
+    }
+
+    /// Blows from nowhere, so that deaths come in any state of a level.
+    void BeatHeroes() {
+        for (int blows = player.dice.Range(5, 40); blows > 0 && Player::IsInLevel() && Time::Scale() > 0; --blows) {
+            const auto heroes = LevelMap::Loaded()->content->GetAllInChildren<PlayerController>();
+            const Ref<PlayerController> hero = player.dice.Pick(heroes);
+            if (!player.CurrentAd() && hero->IsRunning()) hero->Die("die", nullptr);
+            player.Fidget(0.2f);
+        }
+    }
+
+    void TroubleAds() {
+        for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
+            player.RunningGame().Ads().ConditionsOf(format) = {.loadSeconds = player.dice.Range(0.0f, 6.0f),
+                                                               .failingLoads = player.dice.Range(0, 3),
+                                                               .failingShows = player.dice.Range(0, 2)};
+        }
     }
 
     /// What life does to a game.

@@ -27,6 +27,22 @@ void WarmUp() {
     Playtest({.dataFolder = folder.Path()}, 1).Launch();
 }
 
+/// Prints the figures, and says whether the game has stood up to the cases.
+bool Run(const std::vector<Case>& cases, std::optional<size_t> only, int processes) {
+    Figures figures;
+    int failed = 0;
+    if (only) {
+        const std::filesystem::path folder = BuiltAssets().parent_path() / "case";
+        std::filesystem::remove_all(folder);
+        RunHere(cases.at(*only), folder, figures);
+    } else {
+        failed = RunApart(cases, processes, figures);
+        fmt::print("{} of {} cases have failed\n", failed, cases.size());
+    }
+    for (const auto& [what, count] : figures) fmt::print("{:10.0f}  {}\n", count, what);
+    return failed == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,21 +60,13 @@ int main(int argc, char** argv) {
     parser.add_option("--case", only, "Run only that case, in this process, and keep its files in build/case/");
     CLI11_PARSE(parser, argc, argv);
 
-    Assets assets({OVERLAY_FOLDER, BuiltAssets()}, AllClasses());
-    WarmUp();
-    const Trial& trial = TRIALS.at(name);
-    const std::vector<Case> cases = trial.makeCases(size.value_or(trial.fullSize), seed);
-
-    Figures figures;
-    int failed = 0;
-    if (only) {
-        const std::filesystem::path folder = BuiltAssets().parent_path() / "case";
-        std::filesystem::remove_all(folder);
-        RunHere(cases.at(*only), folder, figures);
-    } else {
-        failed = RunApart(cases, processes, figures);
-        fmt::print("{} of {} cases have failed\n", failed, cases.size());
+    try {
+        Assets assets({OVERLAY_FOLDER, BuiltAssets()}, AllClasses());
+        WarmUp();
+        const Trial& trial = TRIALS.at(name);
+        return Run(trial.makeCases(size.value_or(trial.fullSize), seed), only, processes) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "stress: {}\n", error.what());
+        return EXIT_FAILURE;
     }
-    for (const auto& [what, count] : figures) fmt::print("{:10.0f}  {}\n", count, what);
-    return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -19,17 +19,24 @@ constexpr float SLOW_SPIN = -2;
 constexpr float FAST_SPIN = -20;
 
 // The game reaches these through their `Instance`, so no required field would miss one that a scene leaves out.
-constexpr std::array SERVICES{"MasterControl", "MasterAdsController", "AnalyticsManager", "AppTrackingListenner",
-    "LocalNotification", "LocalNotificationManager"};
+constexpr std::array SERVICES{"MasterControl",        "MasterAdsController", "AnalyticsManager",
+                              "AppTrackingListenner", "LocalNotification",   "LocalNotificationManager"};
 constexpr std::array MAIN_CLASSES{
     // Managers
     "BackButtonController", "CameraShake", "CoinManager", "Controller", "EffectManager", "FlyEffect", "GameController",
-    "HandTut", "HeartManager", "MenuController", "PanelManager", "RewardEffect", "SoundManager", "Spawner", "UpgradeManager",
+    "HandTut", "HeartManager", "MenuController", "PanelManager", "RewardEffect", "SoundManager", "Spawner",
+    "UpgradeManager",
     // In a level
-    "ConfirmAdPanel", "ContinuePanel", "GameUI", "LevelRewindPanel", "OnScreenKeyHandler", "ResultPanel", "ResultPanelFail",
+    "ConfirmAdPanel", "ContinuePanel", "GameUI", "LevelRewindPanel", "OnScreenKeyHandler", "ResultPanel",
+    "ResultPanelFail",
     // Menus
-    "CoinShopPanel", "FinishEndlessPanel", "HeartPanel", "LanguagePanel", "LevelChallengePanel", "MessagePanel", "NewGamePanel",
-    "PlayNormalModePanel", "SelectLevelPanel", "SettingPanel", "ShopPanel", "SpecialSkinPromotePanel", "UINotEnoughCoins",
+    "CoinShopPanel", "FinishEndlessPanel", "HeartPanel", "LanguagePanel", "LevelChallengePanel", "MessagePanel",
+    "NewGamePanel", "PlayNormalModePanel", "SelectLevelPanel", "SmallNoticePanel", "SettingPanel", "ShopPanel",
+    "SpecialSkinPromotePanel", "UINotEnoughCoins",
+    // Rewards and offers
+    "AchievementPanel", "CoinHeartRewardPanel", "DailyRewardPanel", "FinishChallengePanel", "FreePurchaseSkinPanel",
+    "FreeSwordPanel", "NewChallengePanel", "RandomCratePanel", "RandomLevelPanel", "RatePanel", "RewardPanel",
+    "SkinTrialPanel", "SpecialGiftPanel", "SpinPanel", "TrialExpriredPanel",
     // Ads and notices
     "AdInterPanel", "AdProgressPanel", "IOSTrackingPanel", "IOSTrackingReminderPanel", "UINoInternetPanel"};
 

@@ -14,6 +14,7 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/UpgradeManager.h"
+#include "gameplay/hero/PlayerManager.h"
 
 namespace {
 

@@ -53,7 +53,14 @@ void Player::GoHome() {
 
 void Player::Enter(LevelId level) {
     GoHome();
-    Start(level.mode, level.number);
+    try {
+        Start(level.mode, level.number);
+    } catch (const PlaytestError&) {
+        // An ad that was slow to load may have come between.
+        if (!CurrentAd()) throw;
+        FinishAd();
+        Await("the level", IsInLevel);
+    }
 }
 
 bool Player::TryToWin(float seconds) {

@@ -212,6 +212,7 @@ TEST_F(SceneTest, BrokenContentNamesFileLineAndCulprit) {
         {"name: a\nProbee:", "test.yaml:2: unknown class \"Probee\""},
         {"Probe:\n  sped: 1", "test.yaml:2: Probe has no field \"sped\""},
         {"Probe: {speed: fast}", "test.yaml:1: \"fast\" is not a number"},
+        {"Probe: {speed: 1e30}", "test.yaml:1: \"1e30\" is out of range"},
         {"Probe: {target: Nobody}", "test.yaml:1: no node \"Nobody\""},
         {"Probe: {onUse: Probe.Shout}", "test.yaml:1: Probe has no operation \"Shout\""},
         {"name: a\nNeedy:", "test.yaml:2: Needy on \"a\" needs \"probe\""},

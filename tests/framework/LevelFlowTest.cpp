@@ -1,3 +1,4 @@
+#include "app/AllClasses.h"
 #include "engine/device/Prefs.h"
 #include "engine/ui/Label.h"
 #include "framework/flow/Controller.h"
@@ -30,6 +31,14 @@ TEST_F(LevelFlowTest, TheLoaderCountsDotsSaysReadyAndHandsOver) {
     game.Await("its last word", [&] { return caption->Text() == "Ready!!!"; });
     game.Await("the main scene", [] { return Controller::Instance; });
     EXPECT_FALSE(caption);
+}
+
+TEST_F(LevelFlowTest, AMainSceneThatLacksAPanelIsRefused) {
+    std::string panels = ReadFile(BuiltAssets() / "scenes/panels.yaml");
+    Write("scenes/panels.yaml", panels.insert(panels.find("- scene: panels/continue"), "#"));
+    Assets assets({Path(), BuiltAssets()}, AllClasses());
+    Playtest broken({.dataFolder = Path() / "data"}, 1);
+    EXPECT_THAT([&] { broken.Launch(); }, testing::ThrowsMessage<ContentError>(HasSubstr("has no ContinuePanel")));
 }
 
 TEST_F(LevelFlowTest, AFirstWinIsSavedAndASecondUnlocksNothing) {

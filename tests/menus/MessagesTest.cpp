@@ -61,6 +61,13 @@ TEST_F(MessagesTest, ThePromotionHoldsThePlayerForTwoSecondsAndEncodesItsStoreAd
     EXPECT_THAT(Events(), IsSupersetOf({"NewGamePanel_Skipclick", "NewGamePanel_OpenStore"}));
 }
 
+TEST_F(MessagesTest, ThePromotionCanBeClosedOverAPanelThatHasStoppedTheClock) {
+    game.Launch();
+    Time::SetScale(0);
+    NewGamePanel::Instance->SetUp();
+    game.Tap("NewGamePanel.Close");
+}
+
 TEST_F(MessagesTest, TheConnectionBoxWorksInTheLoaderAndTakesItsButtonTextFromTheRemoteValue) {
     Play(R"(pref PopUpInternet "ONCE MORE")");
     game.LaunchScene("loader");

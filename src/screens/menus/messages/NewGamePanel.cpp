@@ -22,10 +22,12 @@ void NewGamePanel::SetUp() {
     BackButtonController::Instance->canBack = false;
     overrideBack = true;
     Show();
-    CallLater(&NewGamePanel::DoActiveSkip, SECONDS_BEFORE_SKIP);
+    Start(DoActiveSkip());
 }
 
-void NewGamePanel::DoActiveSkip() {
+Routine NewGamePanel::DoActiveSkip() {
+    // In real time, for it may cover a panel that has stopped the clock.
+    co_await RealSeconds(SECONDS_BEFORE_SKIP);
     BackButtonController::Instance->canBack = true;
     skipBtn->SetActive(true);
     AnalyticsManager::Instance->LogEvent("NewGamePanel_Skipclick");

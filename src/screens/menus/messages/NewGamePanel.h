@@ -15,7 +15,7 @@ public:
     void Open();
 
 private:
-    void DoActiveSkip();
+    Routine DoActiveSkip();
 
     Ref<Node> skipBtn;
 };

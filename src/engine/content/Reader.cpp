@@ -116,6 +116,8 @@ void Read(const Reader& reader, Color& result) {
 }
 
 void Read(const Reader& reader, Ref<Node>& result) {
+    const bool isInList = reader.value.key.empty();
+    if (isInList && reader.value.Text().empty()) reader.Fail("a list has an empty reference");
     result = reader.value.Text().empty() ? nullptr : &reader.FindNode(reader.value.text);
 }
 

@@ -30,5 +30,8 @@ std::string Words::Word() {
 
 float Words::Number() {
     if (!HasNumber()) throw PlaytestError("expected a number");
-    return *ParseFloat(Word());
+    constexpr float LARGEST = 100'000;
+    const float number = *ParseFloat(Word());
+    if (std::abs(number) > LARGEST) throw PlaytestError("a number is out of range");
+    return number;
 }

@@ -13,7 +13,8 @@ namespace {
 
 /// Pools and caches fill as new content is met, so the same levels are played in laps, and the last lap may add little.
 constexpr int LAPS = 4;
-constexpr double MAX_GROWTH = 1.03;
+/// The offers on the home screen alone make the live nodes differ by a few in a hundred.
+constexpr double MAX_GROWTH = 1.08;
 constexpr float SECONDS_PER_LEVEL = 300;
 /// Long enough for every effect to end.
 constexpr float RESTING_SECONDS = 10;

@@ -5,11 +5,14 @@
 #include "platform/Version.h"
 #include "platform/drawing/Screenshot.h"
 
-AppInfo Game::Info() { return {"com.example.tovalin", "Tovalin", AppVersion()}; }
+AppInfo Game::Info() {
+    return {"com.example.tovalin", "Tovalin", AppVersion()};
+}
 
 Game::Game(const DataFolder& data, uint64_t seed, std::string_view firstScene)
     : dataFolder(data.Path()), analytics(dataFolder, mailbox), reminders(dataFolder), engine(seed) {
-    captures = Device::Get().onCapture.Subscribe([this](const std::string& file, int scale) { SaveScreen(file, scale); });
+    captures =
+        Device::Get().onCapture.Subscribe([this](const std::string& file, int scale) { SaveScreen(file, scale); });
     World::Get().LoadScene(firstScene);
 }
 

@@ -8,7 +8,6 @@
 #include "gameplay/level/doors/Key.h"
 #include "screens/menus/settings/SettingPanel.h"
 
-
 namespace {
 
 using testing::AllOf, testing::Contains, testing::Ge, testing::Gt, testing::Le, testing::Lt;
@@ -94,12 +93,12 @@ TEST_F(MonsterLife, WhatADeathLeaves) {
         bool tellsTutorial;
     };
     const Case cases[] = {
-        {"goblin", 2, true, 1, true},     {"snapper", 2, true, 1, true},       {"frog", 2, true, 1, true},
+        {"goblin", 2, true, 1, true},      {"snapper", 2, true, 1, true},      {"frog", 2, true, 1, true},
         {"shield_boar", 2, true, 1, true}, {"skeleton", 2, true, 1, true},     {"bomb_rat", 2, true, 1, true},
-        {"cactus", 2, true, 1, true},     {"spider", 2, true, 1, true},        {"gold_pig", 0, true, 1, true},
-        {"bat", 2, true, 1, false},       {"ember_fly", 2, true, 1, false},    {"crow_archer", 2, true, 1, false},
-        {"gold_pot", 0, false, 1, false}, {"bug", 0, false, 1, false},         {"bug_egg", 0, false, 1, false},
-        {"fish", 0, false, 1, false},     {"jelly_half", 2, false, 0, false},  {"jelly", 0, false, 1, false},
+        {"cactus", 2, true, 1, true},      {"spider", 2, true, 1, true},       {"gold_pig", 0, true, 1, true},
+        {"bat", 2, true, 1, false},        {"ember_fly", 2, true, 1, false},   {"crow_archer", 2, true, 1, false},
+        {"gold_pot", 0, false, 1, false},  {"bug", 0, false, 1, false},        {"bug_egg", 0, false, 1, false},
+        {"fish", 0, false, 1, false},      {"jelly_half", 2, false, 0, false}, {"jelly", 0, false, 1, false},
     };
     const LevelMap& map = *LevelMap::Loaded();
     for (const Case& expected : cases) {

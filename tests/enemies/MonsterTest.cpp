@@ -25,7 +25,8 @@ void MonsterTest::AddBlock(Vec2 centre, Vec2 size) {
 }
 
 std::string MonsterTest::Path(float first, float second) {
-    return fmt::format("Path/active: true, Path/children: [{{position: [{}, 0]}}, {{position: [{}, 0]}}]", first, second);
+    return fmt::format("Path/active: true, Path/children: [{{position: [{}, 0]}}, {{position: [{}, 0]}}]", first,
+                       second);
 }
 
 void MonsterTest::Hit(Monster& monster, int damage) {

@@ -61,7 +61,8 @@ TEST_F(Projectiles, ABombSurvivesASoftLandingAndItsBlastStopsAtWalls) {
 
 TEST_F(Projectiles, AFireballBreaksAPlatformAndCanBeLaunchedAgain) {
     const BreakablePlatform& platform = *Put("level/crumbling", {5, 2}).Get<BreakablePlatform>();
-    Fireball& ball = *Spawn("{children: [{template: monsters/projectiles/fireball, active: false}]}").GetInChildren<Fireball>();
+    Fireball& ball =
+        *Spawn("{children: [{template: monsters/projectiles/fireball, active: false}]}").GetInChildren<Fireball>();
     ball.Launch({5, FLOOR + 3});
     game.Wait(0.6f);
     EXPECT_FALSE(ball.IsActive());

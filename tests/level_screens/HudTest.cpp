@@ -37,8 +37,9 @@ TEST_F(HudTest, ShowsWhereTheLevelStandsInItsChapter) {
         bool hasQuest;
         bool warns;
     };
-    for (const Case& c : {Case{2, "Level 002", "#o......", false, false}, Case{17, "Level 017", "o.......", true, false},
-                          Case{104, "Level 104", "#######o", false, true}}) {
+    for (const Case& c :
+         {Case{2, "Level 002", "#o......", false, false}, Case{17, "Level 017", "o.......", true, false},
+          Case{104, "Level 104", "#######o", false, true}}) {
         SCOPED_TRACE(c.level);
         Enter(c.level);
         EXPECT_EQ(TextOf(Hud(), "Normal/Level"), c.label);

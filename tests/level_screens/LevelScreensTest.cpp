@@ -6,8 +6,8 @@
 #include "framework/progress/HeartManager.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
-#include "services/MasterControl.h"
 #include "platform/services/LocalAnalytics.h"
+#include "services/MasterControl.h"
 
 LevelScreensTest::LevelScreensTest() {
     Write(LocalAnalytics::VALUES_FILE, R"({"AdConfig": {"AdSetting_level": "999,999,999,999,999"}})");

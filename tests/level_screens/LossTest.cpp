@@ -1,8 +1,8 @@
 #include "gameplay/hero/PlayerController.h"
+#include "gameplay/hero/PlayerManager.h"
 #include "level_screens/LevelScreensTest.h"
 #include "screens/level/prompts/ContinuePanel.h"
 #include "screens/level/result/ResultPanelFail.h"
-#include "gameplay/hero/PlayerManager.h"
 
 using testing::ElementsAre;
 

@@ -1,9 +1,9 @@
+#include "gameplay/hero/PlayerController.h"
 #include "level_screens/LevelScreensTest.h"
 #include "screens/level/prompts/ConfirmAdPanel.h"
 #include "screens/level/prompts/LevelRewindPanel.h"
 #include "screens/level/prompts/PausePanel.h"
 #include "services/MasterControl.h"
-#include "gameplay/hero/PlayerController.h"
 
 using testing::ElementsAre;
 

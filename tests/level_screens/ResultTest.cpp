@@ -1,9 +1,9 @@
 #include "framework/flow/LevelMap.h"
 #include "gameplay/enemies/Monster.h"
 #include "level_screens/LevelScreensTest.h"
+#include "platform/services/LocalAnalytics.h"
 #include "screens/level/result/ResultPanel.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "platform/services/LocalAnalytics.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ protected:
         game.Tap("GameUI.Retry");
         std::vector<Ref<Monster>> monsters;
         for (int x : {10, 14}) {
-            monsters.push_back(Spawn(fmt::format("{{template: monsters/goblin, position: [{}, -4.5]}}", x)).GetInChildren<Monster>());
+            monsters.push_back(
+                Spawn(fmt::format("{{template: monsters/goblin, position: [{}, -4.5]}}", x)).GetInChildren<Monster>());
         }
         game.Wait(1);
         for (int i = 0; i < kills; ++i) monsters[i]->TakeDamage({}, {}, monsters[i]->hp);

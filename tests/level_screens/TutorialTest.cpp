@@ -24,7 +24,8 @@ TEST_F(TutorialTest, TheDraggingHandGoesRoundItsCycle) {
         float x;
         float scale;
     };
-    for (const Moment& moment : {Moment{0.4f, 0, 0}, {0.5f, 0, 1}, {0.35f, 1.35f, 1}, {0.5f, 2.7f, 1}, {0.5f, 0, 0}, {0.5f, 0, 1}}) {
+    for (const Moment& moment :
+         {Moment{0.4f, 0, 0}, {0.5f, 0, 1}, {0.35f, 1.35f, 1}, {0.5f, 2.7f, 1}, {0.5f, 0, 0}, {0.5f, 0, 1}}) {
         game.Wait(moment.after);
         EXPECT_NEAR(hand.LocalPosition().x, moment.x, 0.2f);
         EXPECT_EQ(hand.LocalScale().x, moment.scale);

@@ -58,7 +58,8 @@ class RouteTest : public PilotTest, public testing::WithParamInterface<Case> {};
 
 const Case CASES[] = {
     {"JumpsAGapOntoAHigherPillar", "400,450 400,1200 700,1200 700,300 780,300 780,1200 1130,1200 1130,450", "", ""},
-    {"ClearsTheWidestGapAndHighestLedge", "400,450 400,1200 800,1200 800,450 1100,450 1100,220 1300,220 1300,450", "", ""},
+    {"ClearsTheWidestGapAndHighestLedge", "400,450 400,1200 800,1200 800,450 1100,450 1100,220 1300,220 1300,450", "",
+     ""},
     {"ClimbsThroughAPlank", CLIFF, R"(<object type="level/ledge" x="820" y="270" width="180" height="40"/>)", ""},
     {"JumpsOverSpikes", "", R"(<object type="level/spikes" x="600" y="450"/>)", ""},
     {"TimesTrapsUnderALowRoof", "", std::string(LOW_ROOF) + R"(<object type="level/flamethrower" x="600" y="520"/>

@@ -47,7 +47,9 @@ TEST_F(PrizesTest, ADayPaysAtMostTwice) {
 TEST_F(PrizesTest, TheLastDayOpensAtMidnightAndEndsTheRow) {
     for (const int coins : {10000, 11000}) {  // The second time the skin is owned.
         LaunchAt(13, "pref Coin 0 \n pref DailyStreek 6 \n pref LastRewardTime \"2026-03-01\"");
-        Play("clock 2026-03-02 00:00:01 \n tap DailyRewardPanel.SetUp \n tap DailyRewardPanel.Claim \n wait 1.5 \n press back");
+        Play(
+            "clock 2026-03-02 00:00:01 \n tap DailyRewardPanel.SetUp \n tap DailyRewardPanel.Claim \n wait 1.5 \n "
+            "press back");
         AwaitPanel("MessagePanel");
         EXPECT_EQ(PrefInfo::GetCoin(), coins);
         EXPECT_EQ(PrefInfo::GetCurrentSkin(), 38);

@@ -13,7 +13,8 @@ protected:
     bool IsUp(const std::string& panel) const { return std::ranges::count(game.Panels(), panel) > 0; }
     bool CanTap(const std::string& operation) const { return std::ranges::count(game.Buttons(), operation) > 0; }
     void AwaitPanel(const std::string& panel) {
-        game.Await(panel, [&] { return IsUp(panel); }, 15);
+        game.Await(
+            panel, [&] { return IsUp(panel); }, 15);
     }
 
     /// From the home screen into a bare map that stands for that level and the next.

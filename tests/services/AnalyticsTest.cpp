@@ -42,8 +42,11 @@ TEST_F(AnalyticsTest, RemoteValuesAreAppliedAndStayInForceWhenALaterFetchFails) 
     Play("network off \n launch");
     EXPECT_THAT(LogText(), HasSubstr("FAIL TO LOAD"));
     EXPECT_TRUE(Front().isAllowShowInter(false));
-    const PrefValues stored = {{"AdSetting_time_normal", "60,60,60,60,60"}, {"level_show_rate", 7},
-                               {"SkinRescueSkip", "No thanks"}, {"TimeBetweenPopup", 45}, {"PopUpInternet", "AGAIN"}};
+    const PrefValues stored = {{"AdSetting_time_normal", "60,60,60,60,60"},
+                               {"level_show_rate", 7},
+                               {"SkinRescueSkip", "No thanks"},
+                               {"TimeBetweenPopup", 45},
+                               {"PopUpInternet", "AGAIN"}};
     EXPECT_THAT(Prefs::All(), testing::IsSupersetOf(stored));
     EXPECT_THAT(LogText(), Not(HasSubstr("sdk-key")));
 }

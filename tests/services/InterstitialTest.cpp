@@ -16,10 +16,10 @@ TEST_F(InterstitialTest, TheGateFollowsTierPlayCountTimeAndTheLastReward) {
     };
     // The rules in force when none were ever fetched: tiers from 3, 15, 35 and 60 cleared levels.
     const Case cases[] = {
-        {2, 9, 999, false, false}, {3, 3, 0, false, true},    {3, 2, 44, false, false},  {3, 1, 45, false, true},
-        {14, 2, 0, false, false},  {15, 2, 0, false, true},   {34, 1, 45, false, true},  {35, 1, 49, false, false},
-        {35, 1, 50, false, true},  {59, 1, 50, false, true},  {60, 1, 54, false, false}, {274, 1, 55, false, true},
-        {3, 0, 59, true, false},   {3, 0, 60, true, true},    {3, 3, 0, true, true},
+        {2, 9, 999, false, false}, {3, 3, 0, false, true},   {3, 2, 44, false, false},  {3, 1, 45, false, true},
+        {14, 2, 0, false, false},  {15, 2, 0, false, true},  {34, 1, 45, false, true},  {35, 1, 49, false, false},
+        {35, 1, 50, false, true},  {59, 1, 50, false, true}, {60, 1, 54, false, false}, {274, 1, 55, false, true},
+        {3, 0, 59, true, false},   {3, 0, 60, true, true},   {3, 3, 0, true, true},
     };
     Play("network off \n launch");
     for (const auto& [cleared, games, seconds, afterReward, allowed] : cases) {
@@ -27,7 +27,8 @@ TEST_F(InterstitialTest, TheGateFollowsTierPlayCountTimeAndTheLastReward) {
         Prefs::SetInt("TotalUnlockedLevel_Block", cleared + 1);
         Prefs::SetDateTime("TimeToShowAds", DateTime::Now().AddSeconds(-seconds));
         Front().countGame = games;
-        EXPECT_EQ(Services().ShowInterstitialAd(), allowed) << cleared << " cleared, " << games << " games, " << seconds << " s";
+        EXPECT_EQ(Services().ShowInterstitialAd(), allowed)
+            << cleared << " cleared, " << games << " games, " << seconds << " s";
     }
 }
 
@@ -55,7 +56,8 @@ TEST_F(InterstitialTest, TheThirdStartOfALevelBringsOne) {
         game.Wait(1);
         EXPECT_EQ(game.CurrentAd() == AdFormat::Interstitial, isDue);
     }
-    EXPECT_THAT(Play("state"), HasSubstr(R"("level":4,"mode":"Block","done":false,"timeScale":1.0,"ad":"interstitial")"));
+    EXPECT_THAT(Play("state"),
+                HasSubstr(R"("level":4,"mode":"Block","done":false,"timeScale":1.0,"ad":"interstitial")"));
 }
 
 TEST_F(InterstitialTest, FailedLoadsAreRetriedEverMoreSlowly) {

@@ -32,7 +32,9 @@ TEST_F(SocialTest, SharingWhileLoggedOutOnlyLogsIn) {
 TEST_F(SocialTest, TrackingPanelsReportTheAnswerOnlyAfterTheirButton) {
     Play("pref ATTPopupCount 1 \n launch");
     IOSTrackingReminderPanel::Instance->SetUp();
-    Play("background \n foreground \n wait 1 \n tap IOSTrackingReminderPanel.OpenSettings \n background \n foreground \n wait 2");
+    Play(
+        "background \n foreground \n wait 1 \n tap IOSTrackingReminderPanel.OpenSettings \n background \n foreground "
+        "\n wait 2");
     EXPECT_THAT(game.device.openedURLs, ElementsAre("app-settings:"));
     EXPECT_FALSE(IOSTrackingReminderPanel::Instance->IsOpen());
 

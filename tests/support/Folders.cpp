@@ -2,7 +2,9 @@
 
 #include <fstream>
 
-std::filesystem::path FixtureAssets() { return FIXTURES_FOLDER; }
+std::filesystem::path FixtureAssets() {
+    return FIXTURES_FOLDER;
+}
 
 void ScratchFolder::Write(std::string_view file, std::string_view text) const {
     std::filesystem::create_directories((Path() / file).parent_path());

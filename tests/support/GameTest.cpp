@@ -27,9 +27,13 @@ Assets& SharedAssets() {
     return assets;
 }
 
-GameTest::GameTest() : game({.dataFolder = Path()}, SEED) { SharedAssets(); }
+GameTest::GameTest() : game({.dataFolder = Path()}, SEED) {
+    SharedAssets();
+}
 
-GameTest::~GameTest() { std::filesystem::remove_all(ReplacedLevels().Path() / "levels"); }
+GameTest::~GameTest() {
+    std::filesystem::remove_all(ReplacedLevels().Path() / "levels");
+}
 
 std::string GameTest::Play(const std::string& script) {
     std::istringstream input(script);

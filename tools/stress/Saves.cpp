@@ -45,8 +45,8 @@ const std::vector<std::string>& SavedKeys() {
         "TotalUnlockedLevel_@", "Stats_#_@", "QuestState#", "Round_#_0", "Coin", "Gem", "Heart", "HP", "Energy", "Key",
         "LastDieTime", "MagnetTime", "FreeHeart", "FreeMagnetCollect", "PlayerLevel", "PlayerRank",
         // Skins and swords
-        "Skin0", "Sword", "Lock_0_#", "Lock_3_#", "AdCount#_#", "BuyCount", "TrialSkin",
-        "BeforeTrialSkin", "LastTrialTime",
+        "Skin0", "Sword", "Lock_0_#", "Lock_3_#", "AdCount#_#", "BuyCount", "TrialSkin", "BeforeTrialSkin",
+        "LastTrialTime",
         // Rewards
         "LastSpinTime", "Spin", "FirstSpin", "DailyStreek", "LastRewardTime", "GiftProgress", "AchievementLevel#",
         "AchievementProgress#", "AchievementNotice_#_#",

@@ -46,7 +46,9 @@ void Animator::ReadClip(const WrittenClip& written, Clip& clip) {
     clip.length = written.length;
     for (const WrittenChannel& channel : written.channels) {
         if (channel.entry->key == "events") {
-            clip.events = channel.AsCues<Bindings>([&](const Value& calls) { return Reader{calls, node}.As<Bindings>(); });
+            clip.events = channel.AsCues<Bindings>([&](const Value& calls) {
+                return Reader{calls, node}.As<Bindings>();
+            });
         } else if (!ReadSetting(*channel.entry, clip)) {
             ReadChannel(channel, clip);
         }
@@ -80,7 +82,8 @@ void Animator::ReadChannel(const WrittenChannel& channel, Clip& clip) {
     Node& target = channel.Target().empty() ? *node : reader.FindNode(channel.Target());
 
     if (property.text == "active") {
-        clip.activities.push_back({&target, channel.AsCues<bool>([](const Value& on) { return Reader{on}.As<bool>(); })});
+        clip.activities.push_back(
+            {&target, channel.AsCues<bool>([](const Value& on) { return Reader{on}.As<bool>(); })});
     } else if (property.text == "sprite") {
         if (!target.Get<SpriteRenderer>()) reader.Fail("\"" + target.name + "\" has no SpriteRenderer");
         const auto read = [](const Value& name) { return Reader{name}.As<Sprite>(); };
@@ -102,7 +105,8 @@ size_t Animator::PropertyIndex(Node& target, NodeProperty::Kind kind) {
 }
 
 const Animator::Clip* Animator::TriggeredBy(std::string_view trigger) const {
-    const auto found = std::ranges::find_if(clips, [&](const Clip& clip) { return std::ranges::count(clip.triggers, trigger); });
+    const auto found =
+        std::ranges::find_if(clips, [&](const Clip& clip) { return std::ranges::count(clip.triggers, trigger); });
     return found == clips.end() ? nullptr : &*found;
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
-#include "engine/core/Event.h"
 #include "engine/core/Current.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
 enum class AdFormat { Interstitial, Rewarded };
 

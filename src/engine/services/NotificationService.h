@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/device/DateTime.h"
 #include "engine/core/Current.h"
+#include "engine/device/DateTime.h"
 
 struct NotificationChannel {
     std::string id;

@@ -12,6 +12,11 @@
 #include "framework/flow/MenuController.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/SaturatingAdd.h"
+#include "screens/level/hud/GameUI.h"
+#include "screens/level/milestones/NewChallengePanel.h"
+#include "screens/level/milestones/RatePanel.h"
+#include "screens/menus/daily/DailyRewardPanel.h"
+#include "screens/menus/gifts/SpecialGiftPanel.h"
 #include "screens/menus/home/Home.h"
 #include "screens/menus/modes/FinishEndlessPanel.h"
 #include "services/MasterControl.h"
@@ -19,11 +24,6 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/reminders/LocalNotificationManager.h"
 #include "services/social/AppTrackingListenner.h"
-#include "screens/level/hud/GameUI.h"
-#include "screens/menus/gifts/SpecialGiftPanel.h"
-#include "screens/menus/daily/DailyRewardPanel.h"
-#include "screens/level/milestones/NewChallengePanel.h"
-#include "screens/level/milestones/RatePanel.h"
 
 namespace {
 
@@ -172,7 +172,9 @@ void Controller::OnLanguageChanged() {
 
 void Controller::QuickSkip() {
     if (!testLevel || !isTest) return;
-    if (FinishEndlessPanel::Instance->IsOpen() || NewChallengePanel::Instance->IsOpen() || RatePanel::Instance->IsOpen()) return;
+    if (FinishEndlessPanel::Instance->IsOpen() || NewChallengePanel::Instance->IsOpen() ||
+        RatePanel::Instance->IsOpen())
+        return;
     GameController::Instance->QuickSkip();
 }
 

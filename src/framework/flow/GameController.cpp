@@ -17,17 +17,17 @@
 #include "framework/progress/HeartManager.h"
 #include "framework/progress/PrefInfo.h"
 #include "gameplay/hero/OnScreenKeyHandler.h"
+#include "screens/level/hud/GameUI.h"
+#include "screens/level/milestones/FinishChallengePanel.h"
+#include "screens/level/milestones/RandomLevelPanel.h"
+#include "screens/level/milestones/RatePanel.h"
+#include "screens/level/prompts/LevelRewindPanel.h"
+#include "screens/menus/messages/MessagePanel.h"
 #include "screens/menus/settings/SettingPanel.h"
 #include "services/MasterControl.h"
 #include "services/ads/MasterAdsController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/social/AppTrackingListenner.h"
-#include "screens/level/hud/GameUI.h"
-#include "screens/level/prompts/LevelRewindPanel.h"
-#include "screens/level/milestones/FinishChallengePanel.h"
-#include "screens/level/milestones/RandomLevelPanel.h"
-#include "screens/level/milestones/RatePanel.h"
-#include "screens/menus/messages/MessagePanel.h"
 
 namespace {
 
@@ -199,7 +199,8 @@ void GameController::NextLevel() {
 }
 
 Routine GameController::DoRatePrompt() {
-    RatePanel::Instance->SetUp(); co_await RatePanel::Instance->UntilClosed();
+    RatePanel::Instance->SetUp();
+    co_await RatePanel::Instance->UntilClosed();
     if (Prefs::GetInt("Rate") == 1) {
         MessagePanel::Instance->SetUp(Localization::Text("/Rate/ThankForReviewText"));
         co_await MessagePanel::Instance->UntilClosed();

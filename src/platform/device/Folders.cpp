@@ -4,7 +4,9 @@
 
 namespace fs = std::filesystem;
 
-fs::path BuiltAssets() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets"; }
+fs::path BuiltAssets() {
+    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+}
 
 fs::path UserDataFolder() {
     if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/') return folder;

@@ -30,7 +30,9 @@ int Check(int code) {
 
 class Statement {
 public:
-    Statement(sqlite3* connection, const char* sql) { Check(sqlite3_prepare_v2(connection, sql, -1, &handle, nullptr)); }
+    Statement(sqlite3* connection, const char* sql) {
+        Check(sqlite3_prepare_v2(connection, sql, -1, &handle, nullptr));
+    }
     Statement(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(handle); }
 

@@ -35,8 +35,11 @@ void AdOverlay::RefreshCard() {
     if (!card) return;
     const bool isRewarded = card->format == AdFormat::Rewarded;
     Part("Card/Countdown").SetActive(!card->IsWatched());
-    Part("Card/Countdown/Ring").Get<Image>()->fill = static_cast<float>(card->secondsLeft / LocalAdNetwork::CARD_SECONDS);
-    Part("Card/Countdown/Seconds").Get<Label>()->SetText(std::to_string(static_cast<int>(std::ceil(card->secondsLeft))));
+    Part("Card/Countdown/Ring").Get<Image>()->fill =
+        static_cast<float>(card->secondsLeft / LocalAdNetwork::CARD_SECONDS);
+    Part("Card/Countdown/Seconds")
+        .Get<Label>()
+        ->SetText(std::to_string(static_cast<int>(std::ceil(card->secondsLeft))));
     Part("Card/Done").SetActive(card->IsWatched());
     Part("Card/Watch").SetActive(isRewarded && !card->IsWatched());
     Part("Card/Earned").SetActive(isRewarded && card->IsWatched());
@@ -48,7 +51,8 @@ bool AdOverlay::IsCloseAsked() const {
     if (!root || !touch || !touch->ended) return false;
     const Box& button = *Part("Card/Close").Get<Box>();
     const Camera& camera = *Camera::Main();
-    return button.Contains(camera.ScreenToWorld(touch->start)) && button.Contains(camera.ScreenToWorld(touch->position));
+    return button.Contains(camera.ScreenToWorld(touch->start)) &&
+           button.Contains(camera.ScreenToWorld(touch->position));
 }
 
 Node& AdOverlay::Part(const char* path) const {

@@ -6,8 +6,8 @@
 
 class LineRenderer;
 
-/// Sends a beam that bounces off whatever is tagged "Reflex". Its kinds say what the beam is meant for, and what it does
-/// there. A target is held until the beam ends on something that is no target.
+/// Sends a beam that bounces off whatever is tagged "Reflex". Its kinds say what the beam is meant for, and what it
+/// does there. A target is held until the beam ends on something that is no target.
 class BeamEmitter : public Component {
 public:
     static void Describe(Schema<BeamEmitter>& schema);

@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/flow/GameController.h"
+#include "screens/level/prompts/ConfirmAdPanel.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "screens/level/prompts/ConfirmAdPanel.h"
 
 void AdPickup::Describe(Schema<AdPickup>& schema) {
     schema.Field("isFree", &AdPickup::isFree);
@@ -25,8 +25,10 @@ void AdPickup::OnTriggerEnter(Collider& other) {
         Prefs::SetInt(kind.freeKey, 1);
         OnCollect(true);
     } else if (AnalyticsManager::Instance->config.adConfirmPanel) {
-        const auto onAnswer = [self = Ref(this)](bool res) { if (self) self->OnCollect(res); };
-ConfirmAdPanel::Instance->SetUp(onAnswer, kind.isMagnet);
+        const auto onAnswer = [self = Ref(this)](bool res) {
+            if (self) self->OnCollect(res);
+        };
+        ConfirmAdPanel::Instance->SetUp(onAnswer, kind.isMagnet);
     } else {
         MasterControl::Instance->WatchAdFor(this, &AdPickup::OnAdEarned);
     }

@@ -11,6 +11,7 @@ void GiftBox::Describe(Schema<GiftBox>& schema) {
 
 void GiftBox::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Hero")) return;
-    SpecialGiftPanel::Instance->SetGiftBox(node); SpecialGiftPanel::Instance->SetUp(type);
+    SpecialGiftPanel::Instance->SetGiftBox(node);
+    SpecialGiftPanel::Instance->SetUp(type);
     SoundManager::Instance->PlaySFX(collectSFX);
 }

@@ -19,7 +19,8 @@ void Heart::Describe(Schema<Heart>& schema) {
 void Heart::Grant() {
     SoundManager::Instance->PlaySFX(collectSFX);
     const auto onArrival = [sfx = RandomClip(sfxs)] { AddHeart(sfx); };
-    FlyEffect::Instance->SetUp(FlyEffect::HEARTS, *node, *GameUI::Instance->heartIconTransform, onArrival, HEARTS_GIVEN);
+    FlyEffect::Instance->SetUp(FlyEffect::HEARTS, *node, *GameUI::Instance->heartIconTransform, onArrival,
+                               HEARTS_GIVEN);
 }
 
 void Heart::AddHeart(AudioClip sfx) {

@@ -22,10 +22,10 @@
 #include "screens/level/prompts/ContinuePanel.h"
 #include "screens/level/result/ResultPanel.h"
 #include "screens/level/result/ResultPanelFail.h"
+#include "screens/menus/offers/RewardPanel.h"
 #include "screens/menus/settings/SettingPanel.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "screens/menus/offers/RewardPanel.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/progress/HeartManager.h"
-#include "gameplay/hero/PlayerManager.h"
 #include "gameplay/hero/PlayerController.h"
+#include "gameplay/hero/PlayerManager.h"
 
 namespace {
 

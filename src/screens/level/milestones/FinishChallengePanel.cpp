@@ -16,8 +16,9 @@ void FinishChallengePanel::Describe(Schema<FinishChallengePanel>& schema) {
 }
 
 void FinishChallengePanel::SetUp(GameMode mode) {
-    playText->SetText(fmt::format("{0}\n<size=25><color=#63231B>{1} {2}", Localization::Text("/Common/PlayNormalModeText"),
-                                  Localization::Text("/Common/LevelText"), Controller::Instance->GetShownLevel(GameMode::Block)));
+    playText->SetText(
+        fmt::format("{0}\n<size=25><color=#63231B>{1} {2}", Localization::Text("/Common/PlayNormalModeText"),
+                    Localization::Text("/Common/LevelText"), Controller::Instance->GetShownLevel(GameMode::Block)));
     Announce(mode, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/RewardEffect.h"
+#include "framework/flow/Chapter.h"
 #include "framework/flow/Controller.h"
 #include "framework/flow/GameController.h"
 #include "framework/flow/LevelMap.h"
@@ -18,21 +19,20 @@
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/UpgradeManager.h"
 #include "screens/level/LevelLabel.h"
+#include "screens/level/crates/RandomCratePanel.h"
 #include "screens/level/result/RewardIcon.h"
 #include "screens/menus/ShopButtons.h"
+#include "screens/menus/catalogue/Wardrobe.h"
+#include "screens/menus/daily/DailyRewardPanel.h"
+#include "screens/menus/offers/FreePurchaseSkinPanel.h"
+#include "screens/menus/offers/FreeSwordPanel.h"
+#include "screens/menus/offers/RewardPanel.h"
+#include "screens/menus/offers/SkinTrialPanel.h"
+#include "screens/menus/offers/TrialExpriredPanel.h"
+#include "screens/menus/spin/SpinPanel.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/social/AppTrackingListenner.h"
-#include "screens/menus/catalogue/Wardrobe.h"
-#include "framework/flow/Chapter.h"
-#include "screens/menus/offers/TrialExpriredPanel.h"
-#include "screens/menus/offers/FreePurchaseSkinPanel.h"
-#include "screens/menus/offers/SkinTrialPanel.h"
-#include "screens/menus/spin/SpinPanel.h"
-#include "screens/menus/daily/DailyRewardPanel.h"
-#include "screens/menus/offers/FreeSwordPanel.h"
-#include "screens/menus/offers/RewardPanel.h"
-#include "screens/level/crates/RandomCratePanel.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ void PointAt(Node& overlay, Node& shortcut, Node& hand) {
 }
 
 bool IsOfferOpen() {
-    return TrialExpriredPanel::Instance->IsOpen() || FreePurchaseSkinPanel::Instance->IsOpen() || SkinTrialPanel::Instance->IsOpen() || SpinPanel::Instance->IsOpen() || DailyRewardPanel::Instance->IsOpen();
+    return TrialExpriredPanel::Instance->IsOpen() || FreePurchaseSkinPanel::Instance->IsOpen() ||
+           SkinTrialPanel::Instance->IsOpen() || SpinPanel::Instance->IsOpen() || DailyRewardPanel::Instance->IsOpen();
 }
 
 }  // namespace
@@ -242,7 +243,8 @@ Routine ResultPanel::DoOfferSword() {
 }
 
 Routine ResultPanel::DoCoinBurst() {
-    co_await Until([] { return !IsOfferOpen() && !RewardPanel::Instance->IsOpen() && !FreeSwordPanel::Instance->IsOpen(); });
+    co_await Until(
+        [] { return !IsOfferOpen() && !RewardPanel::Instance->IsOpen() && !FreeSwordPanel::Instance->IsOpen(); });
     RewardEffect::Instance->ShowCoinPS(static_cast<float>(earnedCoin));
     SoundManager& sound = *SoundManager::Instance;
     sound.PlaySFX(coinSFX);
@@ -337,15 +339,16 @@ int ResultPanel::MultiplierGain(int m) const {
 }
 
 void ResultPanel::MultiplyCoin(int m) {
-    MasterControl::Instance->WatchAdFor(this, [this, m, win = shownAttempt, gain = MultiplierGain(m), level = WonLevel()] {
-        if (win == shownAttempt) {
-            OnMultiplyCoin(m);
-        } else {
-            CoinManager::Instance->AddCoin(gain);
-        }
-        AnalyticsManager::Instance->LogEvent("REWARDAD_DOUBLECOIN");
-        if (!IsEarly(level)) AnalyticsManager::Instance->LogEvent(fmt::format("Mone_X{}Reward_Move_Success", m));
-    });
+    MasterControl::Instance->WatchAdFor(
+        this, [this, m, win = shownAttempt, gain = MultiplierGain(m), level = WonLevel()] {
+            if (win == shownAttempt) {
+                OnMultiplyCoin(m);
+            } else {
+                CoinManager::Instance->AddCoin(gain);
+            }
+            AnalyticsManager::Instance->LogEvent("REWARDAD_DOUBLECOIN");
+            if (!IsEarly(level)) AnalyticsManager::Instance->LogEvent(fmt::format("Mone_X{}Reward_Move_Success", m));
+        });
 }
 
 void ResultPanel::OnMultiplyCoin(int m) {
@@ -353,7 +356,8 @@ void ResultPanel::OnMultiplyCoin(int m) {
     multipliedCoin = MultiplierGain(m);
     ShowEarnings();
     ShowMultiplier(true);
-    if (IsOpen()) RewardEffect::Instance->SetUp(FLYING_COINS, *coinTransform, true, COIN_COUNTER, 0, RewardEffect::COIN);
+    if (IsOpen())
+        RewardEffect::Instance->SetUp(FLYING_COINS, *coinTransform, true, COIN_COUNTER, 0, RewardEffect::COIN);
     CoinManager::Instance->AddCoin(multipliedCoin);
     SoundManager& sound = *SoundManager::Instance;
     sound.PlaySFX(sound.soundPrefab->GetCoinClip(), 1, COIN_ARRIVAL_DELAY);

@@ -7,9 +7,9 @@
 #include "framework/progress/PrefInfo.h"
 #include "screens/level/LevelLabel.h"
 #include "screens/menus/ShopButtons.h"
+#include "screens/menus/catalogue/Wardrobe.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "screens/menus/catalogue/Wardrobe.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "engine/animation/Rig.h"
 #include "framework/progress/PrefInfo.h"
+#include "gameplay/hero/PlayerManager.h"
+#include "screens/level/result/ResultPanel.h"
 #include "screens/menus/catalogue/HeroSwordHandler.h"
 #include "screens/menus/home/Home.h"
-#include "screens/level/result/ResultPanel.h"
-#include "gameplay/hero/PlayerManager.h"
 
 namespace {
 

@@ -29,8 +29,12 @@ void DailyRewardPanel::Describe(Schema<DailyRewardPanel>& schema) {
     using Self = DailyRewardPanel;
     schema.Extends<Panel>();
     schema.Required("rewardDatas", &Self::rewardDatas).Required("buttons", &Self::buttons);
-    schema.Required("claimBtn", &Self::claimBtn).Required("winSFX", &Self::winSFX).Required("heartIcon", &Self::heartIcon);
-    schema.Operation("SetUp", &Self::SetUp).Operation("Claim", &Self::Claim).Operation("ShowMessage", &Self::ShowMessage);
+    schema.Required("claimBtn", &Self::claimBtn)
+        .Required("winSFX", &Self::winSFX)
+        .Required("heartIcon", &Self::heartIcon);
+    schema.Operation("SetUp", &Self::SetUp)
+        .Operation("Claim", &Self::Claim)
+        .Operation("ShowMessage", &Self::ShowMessage);
 }
 
 void DailyRewardPanel::OnLoad() {
@@ -98,12 +102,13 @@ void DailyRewardPanel::Reward(const RewardData& currentResult, DailyRewardButton
 
     const std::string currency(NameOf(currentResult.currency));
     AnalyticsManager::Instance->LogEvent("Mone_DailyGift_BonusGift_Open_" + currency);
-    CoinHeartRewardPanel::Instance->SetUp(currentResult, [this, currentResult, currency, day = Ref(&button)](bool isDoubled) {
-        if (!isDoubled) return Pay(currentResult, *day);
-        day->isClaimed = false;
-        Refresh();
-        AnalyticsManager::Instance->LogEvent("Mone_DailyGift_BonusGift_Claim_" + currency);
-    });
+    CoinHeartRewardPanel::Instance->SetUp(
+        currentResult, [this, currentResult, currency, day = Ref(&button)](bool isDoubled) {
+            if (!isDoubled) return Pay(currentResult, *day);
+            day->isClaimed = false;
+            Refresh();
+            AnalyticsManager::Instance->LogEvent("Mone_DailyGift_BonusGift_Claim_" + currency);
+        });
 }
 
 void DailyRewardPanel::Pay(const RewardData& prize, DailyRewardButton& button) {

@@ -25,7 +25,8 @@ std::string RewardData::AmountText() const {
 
 void RewardData::Pay(const Delivery& delivery) const {
     if (currency == Currency::Gold) {
-        RewardEffect::Instance->SetUp(FLYING_COINS, delivery.from, delivery.quick, delivery.coinCounter, 0, RewardEffect::COIN);
+        RewardEffect::Instance->SetUp(FLYING_COINS, delivery.from, delivery.quick, delivery.coinCounter, 0,
+                                      RewardEffect::COIN);
         CoinManager::Instance->AddCoin(amount);
     } else if (currency == Currency::Heart) {
         FlyEffect::Instance->SetUp(FlyEffect::HEARTS, delivery.from, delivery.heartCounter, nullptr, amount);

@@ -16,7 +16,8 @@ void SkinSubPanel::Describe(Schema<SkinSubPanel>& schema) {
 
 void SkinSubPanel::OfferOneOf(std::vector<int> candidates) {
     std::erase(candidates, PrefInfo::GetTrialSkin());
-    if (candidates.empty()) return SpecialGiftPanel::Instance->SetUp(Random().Chance(0.5f) ? GiftType::Coin : GiftType::Heart);
+    if (candidates.empty())
+        return SpecialGiftPanel::Instance->SetUp(Random().Chance(0.5f) ? GiftType::Coin : GiftType::Heart);
     skin = Random().Pick(candidates);
     Wardrobe::Parade(*blueAnim, skin);
     LogShown();

@@ -16,7 +16,8 @@ constexpr int COIN_COUNTER = 0;
 }  // namespace
 
 void SpecialGift_Coin::Describe(Schema<SpecialGift_Coin>& schema) {
-    schema.Required("collectSFX", &SpecialGift_Coin::collectSFX).Operation("OnClaimCoin", &SpecialGift_Coin::OnClaimCoin);
+    schema.Required("collectSFX", &SpecialGift_Coin::collectSFX)
+        .Operation("OnClaimCoin", &SpecialGift_Coin::OnClaimCoin);
 }
 
 void SpecialGift_Coin::Give() {

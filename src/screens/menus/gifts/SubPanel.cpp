@@ -26,7 +26,8 @@ void SubPanel::ClaimForAd() {
         // It leaves the back key's stack before a notice goes on top.
         panel.Close();
         Give();
-        AnalyticsManager::Instance->LogEvent(panel.giftBox ? fmt::format("Mone_Play_FreeGift_{}", gift) : HomeEvent(gift) + "_Success");
+        AnalyticsManager::Instance->LogEvent(panel.giftBox ? fmt::format("Mone_Play_FreeGift_{}", gift)
+                                                           : HomeEvent(gift) + "_Success");
         panel.HideGiftBox();
     });
 }

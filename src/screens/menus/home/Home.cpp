@@ -15,14 +15,14 @@
 #include "framework/flow/GameController.h"
 #include "framework/progress/HeartManager.h"
 #include "framework/progress/PrefInfo.h"
+#include "gameplay/hero/Fairy.h"
+#include "screens/menus/ShopButtons.h"
 #include "screens/menus/catalogue/ItemList.h"
 #include "screens/menus/catalogue/Wardrobe.h"
 #include "screens/menus/counters/HeartPanel.h"
 #include "screens/menus/settings/SettingPanel.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "gameplay/hero/Fairy.h"
-#include "screens/menus/ShopButtons.h"
 
 namespace {
 

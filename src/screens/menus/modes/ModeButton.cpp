@@ -8,7 +8,9 @@
 #include "screens/menus/modes/LevelChallengePanel.h"
 
 void ModeButton::Describe(Schema<ModeButton>& schema) {
-    schema.Field("mode", &ModeButton::mode).Required("text", &ModeButton::text).Required("notiObj", &ModeButton::notiObj);
+    schema.Field("mode", &ModeButton::mode)
+        .Required("text", &ModeButton::text)
+        .Required("notiObj", &ModeButton::notiObj);
     schema.Required("img", &ModeButton::img).Required("panelImg", &ModeButton::panelImg);
     schema.Required("iconSprites", &ModeButton::iconSprites).Required("disableSprites", &ModeButton::disableSprites);
     schema.Required("panelLockSprite", &ModeButton::panelLockSprite);

@@ -21,14 +21,14 @@
 #include "screens/menus/catalogue/ItemList.h"
 #include "screens/menus/catalogue/Wardrobe.h"
 #include "screens/menus/counters/CoinShopPanel.h"
+#include "screens/menus/daily/DailyRewardPanel.h"
 #include "screens/menus/home/Home.h"
 #include "screens/menus/messages/MessagePanel.h"
+#include "screens/menus/offers/RewardPanel.h"
 #include "screens/menus/shop/ShopButton.h"
+#include "screens/menus/spin/SpinPanel.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "screens/menus/offers/RewardPanel.h"
-#include "screens/menus/spin/SpinPanel.h"
-#include "screens/menus/daily/DailyRewardPanel.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "framework/audio/SoundManager.h"
 #include "screens/menus/catalogue/Item.h"
 #include "screens/menus/catalogue/Wardrobe.h"
+#include "screens/menus/offers/RewardPanel.h"
 #include "screens/menus/shop/SpecialSkinPromotePanel.h"
 #include "services/MasterControl.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "screens/menus/offers/RewardPanel.h"
 
 void SpecialSkinButton::Describe(Schema<SpecialSkinButton>& schema) {
     using Self = SpecialSkinButton;

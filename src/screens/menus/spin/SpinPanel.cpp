@@ -232,7 +232,8 @@ void SpinPanel::ComeToRest() {
 }
 
 void SpinPanel::FollowPointer() {
-    const int slot = static_cast<int>((wheelTransform->LocalRotation() + 360 + SLOT_ANGLE / 2) / SLOT_ANGLE) % SLOT_COUNT;
+    const int slot =
+        static_cast<int>((wheelTransform->LocalRotation() + 360 + SLOT_ANGLE / 2) / SLOT_ANGLE) % SLOT_COUNT;
     playSFXTimer -= Time::Delta();
     if (std::exchange(lastBlock, slot) == slot) return;
     if (playSFXTimer <= 0) {

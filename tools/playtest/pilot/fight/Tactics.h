@@ -5,8 +5,8 @@
 class Monster;
 class Pilot;
 
-/// How one kind of monster is fought. It may play any number of frames, and is called again for as long as that monster is the
-/// nearest. `Act` dodges for it, and `Travel` gets it anywhere.
+/// How one kind of monster is fought. It may play any number of frames, and is called again for as long as that monster
+/// is the nearest. `Act` dodges for it, and `Travel` gets it anywhere.
 using Tactic = void (*)(Pilot& pilot, Monster& foe);
 
 /// `Duel`, unless the table in Tactics.cpp has one for the monster's class.

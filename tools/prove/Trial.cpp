@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/device/Prefs.h"
 #include "framework/flow/Chapter.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/UpgradeManager.h"
@@ -36,6 +37,8 @@ int AffordableRank(int level) {
 void Begin(Playtest& game, const Trial& trial) {
     PrefInfo::SetHeart(HEARTS);
     PrefInfo::SetPlayerRank(AffordableRank(trial.level));
+    // Whoever plays a challenge mode has been through the tutorial.
+    if (trial.mode != GameMode::Block) Prefs::SetInt("MoveTut", 1);
     game.Launch();
     game.Start(trial.mode, trial.level);
 }

@@ -3,6 +3,7 @@
 #include "level_screens/LevelScreensTest.h"
 #include "platform/services/LocalAnalytics.h"
 #include "screens/level/result/ResultPanel.h"
+#include "screens/menus/offers/RewardPanel.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace {
@@ -147,6 +148,17 @@ TEST_F(ResultTest, TheGiftBarHoldsTheButtonsWhileItCounts) {
     game.Wait(0.5f);
     EXPECT_TRUE(CanTap("ResultPanel.Next"));
     EXPECT_EQ(TextOf(Result(), "Gift/Text"), "75%");
+}
+
+TEST_F(ResultTest, AFullGiftBarWaitsForAPrizeThatIsOnShow) {
+    Play("pref GiftProgress 3");
+    Enter(3);
+    Win();
+    const int coins = PrefInfo::GetCoin();
+    RewardPanel::Instance->SetUp(RewardPanel::COINS, false);
+    Play("wait 3\ntap RewardPanel.OnClaim\nwait 1");
+    EXPECT_EQ(PrefInfo::GetCoin(), coins + 1000);
+    EXPECT_TRUE(CanTap("RewardPanel.Claim"));
 }
 
 TEST_F(ResultTest, ATrialEndsAtTheFirstResultAfterThreeMinutes) {

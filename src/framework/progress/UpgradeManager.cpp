@@ -1,6 +1,7 @@
 #include "framework/progress/UpgradeManager.h"
 
 #include "engine/content/Schema.h"
+#include "framework/progress/CoinManager.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/SaturatingAdd.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -25,6 +26,10 @@ void UpgradeManager::Upgrade() {
 
 int UpgradeManager::GetUpgradePrice() const {
     return Saturated(int64_t{basePrice} * std::max(currentRank, 1));
+}
+
+bool UpgradeManager::CanAfford() const {
+    return CoinManager::Instance->GetCoin() >= GetUpgradePrice();
 }
 
 void UpgradeData::Describe(Schema<UpgradeData>& schema) {

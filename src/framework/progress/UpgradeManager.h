@@ -16,6 +16,7 @@ public:
     /// Paying is the caller's business.
     void Upgrade();
     int GetUpgradePrice() const;
+    bool CanAfford() const;
     int GetCurrentLevel() const { return currentLevel; }
     int GetRank() const { return currentRank; }
 

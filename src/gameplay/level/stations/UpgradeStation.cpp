@@ -19,10 +19,6 @@ namespace {
 
 constexpr float BOARD_DELAY = 0.3f;
 
-bool CanAfford() {
-    return CoinManager::Instance->currentCoin >= UpgradeManager::Instance->GetUpgradePrice();
-}
-
 }  // namespace
 
 void UpgradeStation::Describe(Schema<UpgradeStation>& schema) {
@@ -63,7 +59,7 @@ void UpgradeStation::OnUpgrade(int level, int rank) {
 
 void UpgradeStation::CheckState() {
     if (!AnalyticsManager::Instance->config.levelUpgradeAd) return;
-    const bool costsAd = !CanAfford();
+    const bool costsAd = !UpgradeManager::Instance->CanAfford();
     upgradeByCoinBtn->SetActive(!costsAd);
     upgradeByAdBtn->SetActive(costsAd);
     GameUI::Instance->ChangeUse(costsAd);
@@ -84,7 +80,7 @@ void UpgradeStation::Withdraw() {
 }
 
 void UpgradeStation::OnUse() {
-    if (!CanAfford()) return OnUseByAd();
+    if (!UpgradeManager::Instance->CanAfford()) return OnUseByAd();
     CoinManager::Instance->AddCoin(-UpgradeManager::Instance->GetUpgradePrice());
     UpgradeManager::Instance->Upgrade();
     Celebrate();

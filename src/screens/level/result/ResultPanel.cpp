@@ -308,7 +308,7 @@ void ResultPanel::ShowShortcuts() {
         if (DailyRewardPanel::IsNewDay()) PointAt(*blurDailyGiftTut, dailyGiftBtn, *handDailyGiftObj);
     }
 
-    const bool canUpgrade = CoinManager::Instance->currentCoin >= UpgradeManager::Instance->GetUpgradePrice();
+    const bool canUpgrade = UpgradeManager::Instance->CanAfford();
     upgradePanel->SetActive(level >= UPGRADE_LEVEL && canUpgrade);
     if (level == UPGRADE_LEVEL && canUpgrade && IsFirstTime("FirstUpgradeTut")) {
         PointAt(*blurDailyGiftTut, *upgradePanel, *handUpgradeTut);

@@ -55,6 +55,8 @@ Routine RewardIcon::DoCount() {
 Routine RewardIcon::DoGive() {
     ps->Play();
     co_await Seconds(FULL_TIME);
+    // The gift must not take the place of another prize that is still on show.
+    co_await RewardPanel::Instance->UntilClosed();
     PrefInfo::SetRewardProgress(0);
     RewardPanel::Instance->SetUp(RewardPanel::COINS, true);
     co_await RewardPanel::Instance->UntilClosed();

@@ -19,10 +19,6 @@ namespace {
 constexpr float SWORD_RAISED_SECONDS = 2;
 constexpr float NOTICE_DELAY = 1;
 
-bool CanAffordUpgrade() {
-    return CoinManager::Instance->GetCoin() >= UpgradeManager::Instance->GetUpgradePrice();
-}
-
 }  // namespace
 
 void UpgradePanel::Describe(Schema<UpgradePanel>& schema) {
@@ -61,8 +57,9 @@ void UpgradePanel::OnUpgrade(int level, int rank) {
 
 void UpgradePanel::CheckState() {
     if (!AnalyticsManager::Instance->config.homeUpgradeAd) return;
-    upgradeByCoinBtn->SetActive(CanAffordUpgrade());
-    upgradeByAdBtn->SetActive(!CanAffordUpgrade());
+    const bool canAfford = UpgradeManager::Instance->CanAfford();
+    upgradeByCoinBtn->SetActive(canAfford);
+    upgradeByAdBtn->SetActive(!canAfford);
 }
 
 void UpgradePanel::OnLevelUp() {
@@ -75,7 +72,7 @@ void UpgradePanel::OnLevelUp() {
 }
 
 void UpgradePanel::OnUse() {
-    if (!CanAffordUpgrade()) {
+    if (!UpgradeManager::Instance->CanAfford()) {
         CoinShopPanel::Instance->SetUp();
         return SoundManager::Instance->PlaySFX(noCoinSFX);
     }

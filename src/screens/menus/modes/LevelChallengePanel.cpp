@@ -19,7 +19,7 @@ void LevelChallengePanel::SetUp(GameMode mode) {
     if (!Home::Instance->TryOccupy()) return;
     const Controller& controller = *Controller::Instance;
     const int openLevels = controller.GetMaxLevel(mode);
-    modeNameText->SetText(Controller::MODE_NAMES.at(static_cast<size_t>(mode)));
+    modeNameText->SetText(Controller::ModeName(mode));
     modePreviewImg->sprite = (openLevels > 0 ? modeSprites : modeDisableSprites).at(ChallengeIndex(mode));
 
     isUnlocked = openLevels > 0 || controller.isTest;

@@ -2,7 +2,6 @@
 
 #include "engine/content/Schema.h"
 #include "engine/ui/Label.h"
-#include "framework/flow/Controller.h"
 #include "framework/flow/GameController.h"
 
 void PlayNormalModePanel::Describe(Schema<PlayNormalModePanel>& schema) {
@@ -18,5 +17,5 @@ void PlayNormalModePanel::ShowWith(std::string_view key) {
 
 void PlayNormalModePanel::PlayNormalLevel() {
     Close();
-    GameController::Instance->SetUp(Controller::Instance->GetShownLevel(GameMode::Block), GameMode::Block);
+    GameController::Instance->PlayNormalMode();
 }

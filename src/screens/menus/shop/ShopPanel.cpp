@@ -156,7 +156,6 @@ void ShopPanel::MarkPreviewed(int id) {
 }
 
 void ShopPanel::SetSelected(ShopButton& button) {
-    currentButton = &button;
     if (!button.item->IsSword()) {
         if (button.isUnlocked) {
             Wardrobe::WearSkin(button.id);
@@ -164,7 +163,8 @@ void ShopPanel::SetSelected(ShopButton& button) {
         }
         Wardrobe::ShowSkin(*blueAnim, button.id);
     }
-    ShowActions();
+    MarkPreviewed(button.id);
+    for (ShopButton* cell : ShownButtons()) cell->SetSelected(cell == &button);
 }
 
 // The buttons under the hero

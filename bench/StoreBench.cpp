@@ -18,6 +18,5 @@ TEST(StoreBench, Write) {
         Prefs::SetInt("Coin", coins);
         microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
-    std::ranges::sort(microseconds);
-    Report("store: microseconds for a write, at the median", microseconds[microseconds.size() / 2], 100);
+    Report("store: microseconds for a write, at the median", Percentile(microseconds, 50), 100);
 }

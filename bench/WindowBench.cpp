@@ -1,0 +1,115 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "Measure.h"
+#include "engine/core/Time.h"
+#include "support/Folders.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The fastest launch counts.
+constexpr int LAUNCHES = 3;
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// A program with a window, watched from outside. It has shown its first picture once this is constructed.
+class Program {
+public:
+    explicit Program(const std::string& command) {
+        const std::string line =
+            fmt::format("cd '{}' && LD_PRELOAD='{}' exec env {} >pictures", folder.Path().string(), COUNTER, command);
+        const double start = Now();
+        id = fork();
+        if (id == 0) _exit(execlp("sh", "sh", "-c", line.c_str(), nullptr));
+        while (Pictures() == 0) {
+            if (waitpid(id, nullptr, WNOHANG) != 0) throw std::runtime_error(command + " showed no picture");
+            std::this_thread::sleep_for(1ms);
+        }
+        secondsToFirstPicture = Now() - start;
+    }
+    ~Program() {
+        kill(id, SIGKILL);
+        waitpid(id, nullptr, 0);
+    }
+
+    double Pictures() const { return static_cast<double>(folder.Read("pictures").size()); }
+    bool HasLogged(std::string_view text) const { return folder.Read("log.txt").find(text) != std::string::npos; }
+
+    double ProcessorSeconds() const {
+        clockid_t clock{};
+        clock_getcpuclockid(id, &clock);
+        return SecondsOn(clock);
+    }
+
+    double PeakMebibytes() const {
+        constexpr std::string_view FIELD = "VmHWM:";
+        const std::string status = ReadFile(fmt::format("/proc/{}/status", id));
+        return std::stod(status.substr(status.find(FIELD) + FIELD.size())) / 1024;
+    }
+
+    double secondsToFirstPicture = 0;
+
+private:
+    ScratchFolder folder;
+    pid_t id;
+};
+
+struct Costs {
+    double firstPicture = INFINITY;
+    double mebibytes = 0;
+    /// What 60 pictures a second take, also where a busy machine let it show fewer.
+    double cores = 0;
+};
+
+void Act(const std::string& actions) {
+    if (std::system(("xdotool " + actions).c_str()) != 0) throw std::runtime_error("xdotool failed");
+}
+
+void EnterFirstLevel(const Program& game) {
+    for (int clicks = 0; !game.HasLogged("SET UP GAME 1 Block"); ++clicks) {
+        if (clicks == 60) throw std::runtime_error("the first level did not start");
+        Act("mousemove 640 625 click 1 sleep 0.5");
+    }
+}
+
+Costs CostsOf(const std::string& command, void (*prepare)(const Program&) = nullptr) {
+    Costs costs;
+    for (int i = 0; i < LAUNCHES; ++i) {
+        costs.firstPicture = std::min(costs.firstPicture, Program(command).secondsToFirstPicture);
+    }
+    const Program program(command);
+    if (prepare) prepare(program);
+    std::this_thread::sleep_for(1s);
+    const double seconds = program.ProcessorSeconds(), pictures = program.Pictures();
+    for (int lap = 0; lap < 2; ++lap) Act("keydown Right sleep 1 keyup Right keydown Left sleep 1 keyup Left");
+    costs.cores = (program.ProcessorSeconds() - seconds) / (program.Pictures() - pictures) * Time::FRAME_RATE;
+    costs.mebibytes = program.PeakMebibytes();
+    return costs;
+}
+
+void Compare(std::string_view name, const Costs& game, const Costs& floor) {
+    Report(
+        fmt::format("{}: first picture, {:.2f} s against a bare {:.2f}", name, game.firstPicture, floor.firstPicture),
+        game.firstPicture / floor.firstPicture, 2);
+    Report(fmt::format("{}: peak memory, {:.0f} MiB against a bare {:.0f}", name, game.mebibytes, floor.mebibytes),
+           game.mebibytes / floor.mebibytes, 1.5);
+    Report(fmt::format("{}: processor, {:.2f} cores against a bare {:.2f}", name, game.cores, floor.cores),
+           game.cores / floor.cores, 8);
+}
+
+TEST(WindowBench, AgainstABareWindow) {
+    const std::string game = "'" GAME "' --data-dir . --size 1280x720";
+    const Costs floor = CostsOf("'" BARE_WINDOW "'");
+    Compare("window", CostsOf(game, EnterFirstLevel), floor);
+    Compare("window, forced to OpenGL", CostsOf("SDL_RENDER_DRIVER=opengl " + game, EnterFirstLevel), floor);
+}
+
+}  // namespace

@@ -100,12 +100,12 @@ TEST_F(LevelBench, Allocations) {
     // The pools and the atlas fill up first.
     allocationsIn(20);
     Report("frames: allocations in 5 s of standing", allocationsIn(5), 0);
-    for (int lap = 0; lap < 5; ++lap) runAbout();
-    Report("frames: allocations in running to and fro", runAbout(), 0);
     Report("physics: allocations in 100 steps", AllocationsOf([] {
                for (int step = 0; step < 100; ++step) Physics::Get().Step();
            }),
            0);
+    for (int lap = 0; lap < 5; ++lap) runAbout();
+    Report("frames: allocations in running to and fro", runAbout(), 0);
 }
 
 }  // namespace

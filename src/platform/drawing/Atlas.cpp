@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int PAGE_WIDTH = 2048;
-constexpr int PAGE_HEIGHT = 1024;
+constexpr int PAGE_HEIGHT = 2048;
 constexpr int LARGEST_SIDE = 4094;
 /// A picture wider or taller than this has a page to itself.
 constexpr int LARGEST_SHARED_SIDE = 640;
@@ -28,7 +28,7 @@ constexpr float SMALLEST_SIDE = 12;
 constexpr float LARGEST_ENLARGED_SIDE = 640;
 
 /// A picture of more pixels than this takes most of a frame to rasterise.
-constexpr int LARGE_PICTURE = 400'000;
+constexpr int LARGE_PICTURE = 150'000;
 constexpr int DRAFT_SHRINK = 4;
 
 constexpr size_t BUDGET_IN_SCREENS = 10;

@@ -135,7 +135,8 @@ template <Tint TINT>
     std::memcpy(target, &pixels, sizeof pixels);
 }
 
-template <Tint TINT>
+/// An upright span stays in one row of the texture, which spares its loop half of the addressing.
+template <Tint TINT, bool IS_UPRIGHT>
 void PaintSpan(uint32_t* target, int length, const Bitmap& texture, const Ramps ramps) {
     const uint32_t* texels = texture.pixels.data();
     const auto pitch = static_cast<uint32_t>(texture.width);
@@ -149,7 +150,7 @@ void PaintSpan(uint32_t* target, int length, const Bitmap& texture, const Ramps 
         PaintGroup<TINT>(target + x, texels, pitch, u, v, tint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
-        v += GROUP * ramps[V].step;
+        if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
     }
     if (x == length) return;
 
@@ -159,6 +160,11 @@ void PaintSpan(uint32_t* target, int length, const Bitmap& texture, const Ramps 
     std::copy(target + x, target + length, rest.begin());
     PaintGroup<TINT>(rest.data(), texels, pitch, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps));
     std::copy_n(rest.begin(), length - x, target + x);
+}
+
+template <Tint TINT>
+void PaintAnySpan(uint32_t* target, int length, const Bitmap& texture, const Ramps& ramps) {
+    (ramps[V].step == 0 ? PaintSpan<TINT, true> : PaintSpan<TINT, false>)(target, length, texture, ramps);
 }
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
@@ -193,6 +199,10 @@ public:
         const auto steps = static_cast<float>(length - 1);
         const float perStep = FIXED_ONE / std::max(steps, 1.0f);
         for (int i = 0; i < ATTRIBUTE_COUNT; ++i) {
+            if (low[i] == high[i]) {
+                ramps[i] = {static_cast<uint32_t>(low[i] * FIXED_ONE), 0};
+                continue;
+            }
             float exact = base[i] + perX[i] * (start.x - origin.x) + perY[i] * (start.y - origin.y);
             float first = std::clamp(exact, low[i], high[i]);
             float last = std::clamp(exact + perX[i] * steps, low[i], high[i]);
@@ -220,8 +230,8 @@ private:
 };
 
 auto SpanPainterFor(const ScreenVertex* corners) {
-    if (corners[0].color != corners[1].color || corners[0].color != corners[2].color) return PaintSpan<Tint::Graded>;
-    return corners[0].color == PackedColor{255, 255, 255, 255} ? PaintSpan<Tint::Plain> : PaintSpan<Tint::Even>;
+    if (corners[0].color != corners[1].color || corners[0].color != corners[2].color) return PaintAnySpan<Tint::Graded>;
+    return corners[0].color == PackedColor{255, 255, 255, 255} ? PaintAnySpan<Tint::Plain> : PaintAnySpan<Tint::Even>;
 }
 
 void PaintTriangle(const ScreenVertex* corners, const Bitmap& texture, const Rect& clip, Bitmap& target) {

@@ -230,6 +230,7 @@ TEST_F(BossTest, TheWarlordGuardsAPairAndThenCallsFourFromTheOtherSide) {
     PlaceHero(boss->GetPos().x - 1.5f);
     game.Wait(1);
     EXPECT_GT(boss->GetPos().x - Hero().GetPos().x, 3) << "he shoves";
+    EXPECT_NE(Clip(1), "idle") << "which would hide his walk";
 
     ShelterHero();
     Hit(boss->maxHP * 7 / 10);

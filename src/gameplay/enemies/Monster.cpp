@@ -138,6 +138,13 @@ void Monster::SetFree(Node& part) const {
     part.SetLocalScale({scale.x / outerScale.x, scale.y / outerScale.y});
 }
 
+void Monster::Release(const std::vector<Ref<Monster>>& offspring) const {
+    for (const Monster* monster : offspring) {
+        SetFree(*monster->node);
+        monster->node->SetActive(true);
+    }
+}
+
 void Monster::Spawn(Vec2 pos, Vec2 scale) {
     node->SetPosition(pos);
     node->SetLocalScale(scale);

@@ -147,8 +147,8 @@ protected:
     void DieEmptyHanded();
     /// The death of a flyer: it drops out of the air and counts as a kill. Follows `BeginDeath`.
     void FallDead(bool mayHoldMoreCoins);
-    /// The key and the coins of a flyer.
-    void DropFlyersLoot();
+    /// The whole death of a flyer that drops its key and its coins before it falls.
+    void DieFalling(bool mayHoldMoreCoins);
     /// Nothing unless it carries one.
     void DropKey(Vec2 offset = KEY_OFFSET);
     void ShedCoins(int count = 2) const;
@@ -177,6 +177,8 @@ protected:
 
     /// Hands a node of its own to its parent, where it stays put in the world.
     void SetFree(Node& part) const;
+    /// Lets hidden monsters of its own loose where they are.
+    void Release(const std::vector<Ref<Monster>>& offspring) const;
 
     Ref<Rig> anim;
     Ref<Body> rb2d;

@@ -90,9 +90,11 @@ void Monster::ShedCoins(int count) const {
     DropCoins(GetPos() + COIN_OFFSET, count, COIN_TOSS);
 }
 
-void Monster::DropFlyersLoot() {
+void Monster::DieFalling(bool mayHoldMoreCoins) {
+    if (!BeginDeath()) return;
     DropKey(FLYER_KEY_OFFSET);
     ShedCoins();
+    FallDead(mayHoldMoreCoins);
 }
 
 void Monster::FallDead(bool mayHoldMoreCoins) {

@@ -38,7 +38,5 @@ void Monster13_Fire::ShowProbeAttack() {
 }
 
 void Monster13_Fire::Die(std::string_view) {
-    if (!BeginDeath()) return;
-    DropFlyersLoot();
-    FallDead(/*mayHoldMoreCoins=*/false);
+    DieFalling(/*mayHoldMoreCoins=*/false);
 }

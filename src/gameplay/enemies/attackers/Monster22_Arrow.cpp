@@ -61,7 +61,5 @@ void Monster22_Arrow::OnRigEvent(std::string_view event) {
 }
 
 void Monster22_Arrow::Die(std::string_view) {
-    if (!BeginDeath()) return;
-    DropFlyersLoot();
-    FallDead(/*mayHoldMoreCoins=*/true);
+    DieFalling(/*mayHoldMoreCoins=*/true);
 }

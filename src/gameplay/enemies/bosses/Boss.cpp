@@ -140,13 +140,6 @@ bool Boss::Walk() {
     return isMoving = true;
 }
 
-void Boss::Release(const std::vector<Ref<Monster>>& offspring) const {
-    for (const Monster* monster : offspring) {
-        SetFree(*monster->node);
-        monster->node->SetActive(true);
-    }
-}
-
 bool Boss::RunsOut(float& timer) {
     const bool isOver = timer <= 0;
     timer = isOver ? NEVER : timer - Time::Delta();

@@ -56,8 +56,6 @@ protected:
     /// One physics step at `velocity.x`, if it is free to walk. True for the step in which it sets off.
     bool Walk();
 
-    /// Lets hidden monsters of its own loose where they are.
-    void Release(const std::vector<Ref<Monster>>& offspring) const;
     /// Counts a timer down by this frame. True once when it is over; it then stands at `NEVER`.
     static bool RunsOut(float& timer);
     static void Shake(float power, float seconds);

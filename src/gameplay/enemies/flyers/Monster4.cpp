@@ -7,7 +7,5 @@ void Monster4::OnLoad() {
 }
 
 void Monster4::Die(std::string_view) {
-    if (!BeginDeath()) return;
-    DropFlyersLoot();
-    FallDead(/*mayHoldMoreCoins=*/true);
+    DieFalling(/*mayHoldMoreCoins=*/true);
 }

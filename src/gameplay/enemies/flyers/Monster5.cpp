@@ -30,8 +30,5 @@ void Monster5::Die(std::string_view) {
 void Monster5::Deactive() {
     Monster::Deactive();
     Play(splitSFX);
-    for (Node* clone : clones) {
-        SetFree(*clone);
-        clone->SetActive(true);
-    }
+    Release(clones);
 }

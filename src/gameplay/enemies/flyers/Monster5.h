@@ -18,6 +18,6 @@ private:
     bool IsGrounded() override { return true; }
     void TurnAround() override { Reverse(); }
 
-    std::vector<Ref<Node>> clones;
+    std::vector<Ref<Monster>> clones;
     AudioClip splitSFX;
 };

@@ -73,8 +73,8 @@ void FireGround::SetHarmful(bool harmful) {
 }
 
 void FireGround::OnTriggerEnter(Collider& other) {
-    if (!other.HasTag("Hero")) return;
-    PlayerController& hero = *PlayerController::Of(other);
-    ThrowAway(hero, node->Position(), PUSH);
-    hero.Die("die", node);
+    PlayerController* hero = PlayerController::Of(other);
+    if (!hero) return;
+    ThrowAway(*hero, node->Position(), PUSH);
+    hero->Die("die", node);
 }

@@ -151,7 +151,7 @@ Routine Boss4::Guard() {
 
 Routine Boss4::Shove() {
     FaceHero();
-    anim->PlayThenLoop(OVERLAY, "attack2", idleAnim);
+    anim->PlayOverlay(OVERLAY, "attack2");
     co_await Seconds(0.1f);
     Shake(0.2f, 0.15f);
     ThrowHero(SHOVE, SHOVE_REACH);

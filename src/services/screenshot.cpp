@@ -1,5 +1,7 @@
 #include "services/screenshot.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/Schema.h"
 #include "engine/device/Device.h"
 #include "engine/ui/input/Input.h"

@@ -76,6 +76,7 @@ void Monster::DropKey(Vec2 offset) {
     if (!isKey) return;
     if (glowObj) glowObj->SetActive(false);
     Node& key = keyPrefab.Instantiate(*node->Parent());
+    Require(key.Get<Key>(), "its \"keyPrefab\" is not a key");
     key.SetPosition(GetPos());
     key.SetActive(true);
     key.Get<Key>()->Show(GetPos(), offset);

@@ -26,11 +26,15 @@ bool HasStep(const Room& room, std::string_view verb) {
     return std::ranges::any_of(Split(room.route, '\n'), [&](std::string_view step) { return step.starts_with(verb); });
 }
 
+bool IsGoal(const Room& room) {
+    return CountOf(room, "level/door") + CountOf(room, "level/prison") > 0;
+}
+
 /// The row that gives a room what it lacks to be a level: a start, keys and a goal.
 std::string RowAround(const std::string& name, const Room& room) {
     const bool isForTwo = HasStep(room, "switch") || CountOf(room, "hero/") > 1;
     const bool isRiddle = FindProperty(room.properties, "TapLevelMap.enemyCount");
-    const bool isGoal = CountOf(room, "level/door") + CountOf(room, "level/prison") > 0;
+    const bool isGoal = IsGoal(room);
     const std::string keys = isForTwo ? "keys_alone" : "keys_alone: {Key 2: ~}";
 
     std::vector<std::string> row;
@@ -42,6 +46,14 @@ std::string RowAround(const std::string& name, const Room& room) {
         row.emplace_back(isForTwo ? "two_doors_alone" : "door_alone");
     }
     return fmt::format("[{}]", fmt::join(row, ", "));
+}
+
+/// Its way out is the way in of the next room. Nothing comes before a start, or after a goal.
+std::vector<Vec2> RestingPlacesOf(const Room& room) {
+    std::vector<Vec2> places;
+    if (room.wantsCheckpoint && CountOf(room, "hero/") == 0) places.push_back(room.WayIn());
+    if (!IsGoal(room) && !HasStep(room, "boss")) places.push_back(room.WayOut());
+    return places;
 }
 
 GameMode ModeNamed(const std::string& name) {
@@ -102,6 +114,7 @@ Trial Programme::OfRoom(const std::string& name) {
         const Room& room = campaign.RoomNamed(name);
         Trial trial = OfRow(name, RowAround(name, room));
         trial.room = room.name;
+        trial.restingPlaces = RestingPlacesOf(room);
         if (playedAs > 0) return trial;
 
         const bool isArena = CountOf(room, "bosses/") > 0;

@@ -8,6 +8,7 @@
 #include "framework/flow/Chapter.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/UpgradeManager.h"
+#include "gameplay/hero/PlayerController.h"
 #include "platform/device/Folders.h"
 #include "platform/drawing/Screenshot.h"
 #include "playtest/Playtest.h"
@@ -25,6 +26,7 @@ constexpr int HEARTS = 3;
 constexpr int COINS_PER_LEVEL = 400;
 constexpr int PRICE_PER_RANK = 400;
 constexpr float LONGEST_DAWDLE = 4;
+constexpr float RESTING_SECONDS = 8;
 
 int AffordableRank(int level) {
     int rank = 0;
@@ -53,6 +55,7 @@ public:
 
 private:
     void Fly();
+    void RestAt(Vec2 place);
     void OnStep(const Pilot& pilot, const RouteStep& step);
     void OnFrame(const Pilot& pilot);
     void Save(const Bitmap& picture, std::string_view kind);
@@ -67,6 +70,8 @@ private:
     FilmStrip film;
     Overview overview;
     bool isInPicture = false;
+    /// How far the joiner has moved the trial's room.
+    Vec2 roomOffset;
     int frames = 0;
     std::string details;
 };
@@ -76,6 +81,7 @@ Outcome Session::Run() {
     try {
         Begin(game, trial);
         Fly();
+        for (const Vec2 place : trial.restingPlaces) RestAt(place);
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -101,8 +107,22 @@ void Session::Fly() {
     pilot.Solve();
 }
 
+/// Begins anew, with the hero put down there as after a death. Nothing may hurt him while he stands idle.
+void Session::RestAt(Vec2 place) {
+    Begin(game, trial);
+    const Pilot pilot(game);
+    PlayerController& hero = pilot.Hero();
+    hero.node->SetPosition(place + roomOffset + UP);
+    const int hp = hero.currentHp;
+    if (!game.RunUntil([&] { return hero.currentHp < hp; }, RESTING_SECONDS)) return;
+    const Vec2 pixel = RouteRoom{}.ToPixel(place);
+    throw PlaytestError(
+        fmt::format("a hero who comes back at a checkpoint at {:.0f} {:.0f} is hurt", pixel.x, pixel.y));
+}
+
 void Session::OnStep(const Pilot& pilot, const RouteStep& step) {
     isInPicture = trial.room.empty() || step.room.name == trial.room;
+    if (isInPicture) roomOffset = step.room.offset;
     if (isInPicture) overview.MarkStep(pilot.Feet());
     if (evidence.trace) {
         details +=

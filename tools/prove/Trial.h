@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "framework/flow/GameMode.h"
 
 /// One play of one map, by its route.
@@ -18,6 +20,8 @@ struct Trial {
     std::function<std::string()> map;
     /// The room that pictures show. Empty for all of the level.
     std::string room;
+    /// The places of that room, as it is drawn, where a level may have a checkpoint.
+    std::vector<Vec2> restingPlaces;
     uint64_t seed = 1;
 };
 

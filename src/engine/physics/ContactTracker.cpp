@@ -8,6 +8,8 @@
 
 namespace {
 
+/// More than meet at once in a level, so that no step has to allocate.
+constexpr size_t USUAL_PAIRS = 256;
 /// A resting body sinks a little into what holds it. A ledge no higher than this is that, and not an obstacle.
 constexpr float SEAM_DEPTH = 0.03f;
 /// How far below a one-way surface a body's feet may be for it still to land.
@@ -43,6 +45,12 @@ void Tell(const Collider& collider, void (Component::*call)(Argument&), Argument
 }
 
 }  // namespace
+
+ContactTracker::ContactTracker() {
+    pairs.reserve(USUAL_PAIRS);
+    earlierPairs.reserve(USUAL_PAIRS);
+    blows.reserve(USUAL_PAIRS);
+}
 
 void ContactTracker::CarryRiders() const {
     const auto carry = [](const Body& carrier, Body& rider, float upright) {

@@ -11,6 +11,8 @@
 /// enter, stay and exit calls. It goes by pairs of colliders, so the solver's fixtures may come and go unnoticed.
 class ContactTracker final : public b2ContactFilter, public b2ContactListener {
 public:
+    ContactTracker();
+
     /// Lends the velocity of each body that is about to be moved to a position to those that stand on it.
     void CarryRiders() const;
     void BeginStep();

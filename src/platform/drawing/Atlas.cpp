@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int PAGE_WIDTH = 2048;
-constexpr int PAGE_HEIGHT = 2048;
+constexpr int PAGE_SIDE = 2048;
 constexpr int LARGEST_SIDE = 4094;
 /// A picture wider or taller than this has a page to itself.
 constexpr int LARGEST_SHARED_SIDE = 640;
@@ -52,22 +51,48 @@ std::optional<Corner> FindRoom(AtlasPage& page, int width, int height) {
     return Corner{0, top};
 }
 
-Atlas::Region Paste(const Bitmap& bitmap, AtlasPage& page, Corner corner) {
-    const int height = bitmap.height + 2 * MARGIN;
-    for (int y = 0; y < height; ++y) {
+Bitmap Framed(const Bitmap& bitmap) {
+    Bitmap framed(bitmap.width + 2 * MARGIN, bitmap.height + 2 * MARGIN);
+    for (int y = 0; y < framed.height; ++y) {
         const uint32_t* from = bitmap.Row(std::clamp(y - MARGIN, 0, bitmap.height - 1));
-        uint32_t* to = std::fill_n(page.bitmap.Row(corner.y + y) + corner.x, MARGIN, from[0]);
+        uint32_t* to = std::fill_n(framed.Row(y), MARGIN, from[0]);
         std::fill_n(std::copy_n(from, bitmap.width, to), MARGIN, from[bitmap.width - 1]);
     }
+    return framed;
+}
+
+Bitmap RasteriseFramed(const std::filesystem::path& file, int width, int height) {
+    return Framed(RasteriseSvg(file, width, height));
+}
+
+/// Marks the place of a framed picture as changed, and gives the region within the frame.
+Atlas::Region Claim(AtlasPage& page, Corner corner, int width, int height) {
     const bool wasUnchanged = page.firstChangedRow == page.endChangedRow;
     page.firstChangedRow = wasUnchanged ? corner.y : std::min(page.firstChangedRow, corner.y);
     page.endChangedRow = wasUnchanged ? corner.y + height : std::max(page.endChangedRow, corner.y + height);
 
     auto share = [&](int x, int y) {
-        return Vec2{static_cast<float>(corner.x + MARGIN + x) / static_cast<float>(page.bitmap.width),
-                    static_cast<float>(corner.y + MARGIN + y) / static_cast<float>(page.bitmap.height)};
+        return Vec2{static_cast<float>(corner.x + x) / static_cast<float>(page.bitmap.width),
+                    static_cast<float>(corner.y + y) / static_cast<float>(page.bitmap.height)};
     };
-    return {&page, {share(0, 0), share(bitmap.width, bitmap.height)}};
+    return {&page, {share(MARGIN, MARGIN), share(width - MARGIN, height - MARGIN)}};
+}
+
+Atlas::Region Paste(const Bitmap& framed, AtlasPage& page, Corner corner) {
+    Bitmap& target = page.bitmap;
+    target.pixels.resize(std::max(target.pixels.size(), static_cast<size_t>(corner.y + framed.height) * target.width));
+    for (int y = 0; y < framed.height; ++y)
+        std::copy_n(framed.Row(y), framed.width, target.Row(corner.y + y) + corner.x);
+    return Claim(page, corner, framed.width, framed.height);
+}
+
+/// Its rows come into being as they are pasted on: to clear them all at once would take several frames.
+Bitmap UnwrittenBitmap(int width, int height) {
+    Bitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.pixels.reserve(static_cast<size_t>(width) * height);
+    return bitmap;
 }
 
 int PixelsFor(float length) {
@@ -106,20 +131,20 @@ Atlas::Region Atlas::Find(const Picture& picture, float scale) {
 
 size_t Atlas::PixelCount() const {
     size_t count = 0;
-    for (const auto& page : pages) count += page->bitmap.pixels.size();
+    for (const auto& page : pages) count += page->bitmap.pixels.capacity();
     return count;
 }
 
 Atlas::Region Atlas::Make(const Picture& picture, int step) {
-    if (!picture.bitmap.pixels.empty()) return Add(picture.bitmap);
+    if (!picture.bitmap.pixels.empty()) return Add(Framed(picture.bitmap));
     const Vec2 size = picture.size * ScaleOf(step);
     const int width = PixelsFor(size.x), height = PixelsFor(size.y);
     if (largePictures == LargePictures::Await || width * height < LARGE_PICTURE) {
-        return Add(RasteriseSvg(picture.file, width, height));
+        return Add(RasteriseFramed(picture.file, width, height));
     }
     std::future<Bitmap>& work = unfinished[KeyOf(picture, step)];
-    if (!work.valid()) work = std::async(std::launch::async, RasteriseSvg, picture.file, width, height);
-    return Add(RasteriseSvg(picture.file, width / DRAFT_SHRINK, height / DRAFT_SHRINK));
+    if (!work.valid()) work = std::async(std::launch::async, RasteriseFramed, picture.file, width, height);
+    return Add(RasteriseFramed(picture.file, width / DRAFT_SHRINK, height / DRAFT_SHRINK));
 }
 
 void Atlas::CollectFinished() {
@@ -141,24 +166,25 @@ float Atlas::ScaleOf(int step) const {
     return density * std::exp2(static_cast<float>(step) / 2);
 }
 
-Atlas::Region Atlas::Add(const Bitmap& bitmap) {
-    const int width = bitmap.width + 2 * MARGIN;
-    const int height = bitmap.height + 2 * MARGIN;
+Atlas::Region Atlas::Add(Bitmap framed) {
+    const int width = framed.width, height = framed.height;
     const int growth = density > 1.25f ? 2 : 1;
-    if (std::max(width, height) > LARGEST_SHARED_SIDE * growth) return Paste(bitmap, AddPage(width, height, false), {});
+    if (std::max(width, height) > LARGEST_SHARED_SIDE * growth) {
+        return Claim(AddPage(std::move(framed), false), {}, width, height);
+    }
 
     for (const auto& page : pages) {
         if (!page->isShared) continue;
-        if (auto corner = FindRoom(*page, width, height)) return Paste(bitmap, *page, *corner);
+        if (auto corner = FindRoom(*page, width, height)) return Paste(framed, *page, *corner);
     }
-    AtlasPage& page = AddPage(PAGE_WIDTH * growth, PAGE_HEIGHT * growth, true);
-    return Paste(bitmap, page, *FindRoom(page, width, height));
+    AtlasPage& page = AddPage(UnwrittenBitmap(PAGE_SIDE * growth, PAGE_SIDE * growth), true);
+    return Paste(framed, page, *FindRoom(page, width, height));
 }
 
-AtlasPage& Atlas::AddPage(int width, int height, bool isShared) {
+AtlasPage& Atlas::AddPage(Bitmap bitmap, bool isShared) {
     hasGrown = true;
     AtlasPage& page = *pages.emplace_back(std::make_unique<AtlasPage>());
-    page.bitmap = Bitmap(width, height);
+    page.bitmap = std::move(bitmap);
     page.isShared = isShared;
     return page;
 }

@@ -19,6 +19,7 @@ struct AtlasPage {
         int top, height, used;
     };
 
+    /// On a shared page, the rows below the last picture do not exist yet.
     Bitmap bitmap;
     /// Whether the page holds many small pictures, not a single large one.
     bool isShared = false;
@@ -59,8 +60,8 @@ private:
     void CollectFinished();
     int StepFor(const Picture& picture, float scale) const;
     float ScaleOf(int step) const;
-    Region Add(const Bitmap& bitmap);
-    AtlasPage& AddPage(int width, int height, bool isShared);
+    Region Add(Bitmap framed);
+    AtlasPage& AddPage(Bitmap bitmap, bool isShared);
     void Evict(size_t budget);
     void Drop(const AtlasPage& page);
 

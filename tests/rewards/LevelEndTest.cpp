@@ -26,6 +26,20 @@ TEST_F(LevelEndTest, APrisonerAGiftBarAndALentSwordCostAnAdEach) {
     EXPECT_FALSE(IsUp("FreeSwordPanel"));
 }
 
+TEST_F(LevelEndTest, AGiftBarsOfferThatIsDeclinedPaysNothing) {
+    for (const char* script : {"tap RewardPanel.Claim \n ad close \n tap RewardPanel.Close", "press back"}) {
+        LaunchAt(13, "pref GiftProgress 99");
+        Enter(13);
+        Win();
+        AwaitPanel("RewardPanel");
+        game.Wait(1);
+        Play(script);
+        game.Wait(3);
+        EXPECT_EQ(PrefInfo::GetCoin(), 0) << script;
+        EXPECT_TRUE(CanTap("ResultPanel.Next")) << script;
+    }
+}
+
 TEST_F(LevelEndTest, AnExpiredTrialIsKeptForAdsOrTheLastPrice) {
     const std::pair<int, const char*> cases[] = {
         {1, "tap TrialExpriredPanel.OnPurchaseAd \n ad finish \n tap TrialExpriredPanel.OnPurchaseAd \n ad finish"},

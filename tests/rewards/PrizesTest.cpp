@@ -1,6 +1,9 @@
+#include "gameplay/hero/PlayerController.h"
+#include "gameplay/hero/PlayerManager.h"
 #include "rewards/RewardTest.h"
 #include "screens/menus/gifts/SpecialGiftPanel.h"
 #include "screens/menus/spin/SpinLane.h"
+#include "screens/menus/spin/SpinPanel.h"
 #include "services/MasterControl.h"
 
 using PrizesTest = RewardTest;
@@ -23,6 +26,47 @@ TEST_F(PrizesTest, TheWheelPaysTheSlotUnderThePointerAndIsFreeOnceADay) {
     Play("clock 2026-03-02 08:59:00 \n launch \n tap SpinPanel.SetUp \n wait 0.5");
     EXPECT_FALSE(CanTap("SpinPanel.Spin"));
     Play("clock 2026-03-02 09:01:00 \n launch \n tap SpinPanel.SetUp \n tap SpinPanel.Spin");
+}
+
+TEST_F(PrizesTest, AnAdSpinCanWinTheSkinAndLeavesTheFreeSpinsClockAlone) {
+    LaunchAt(13, "pref FirstSpin 1");
+    const DateTime lastFreeSpin = DateTime::Now();
+    PrefInfo::SetLastSpinTime(lastFreeSpin);
+    const auto skinLane = [] {
+        const auto lanes = FindAll<SpinLane>();
+        const auto found = std::ranges::find_if(lanes, [](SpinLane* lane) { return lane->rewardText->Text().empty(); });
+        return found == lanes.end() ? nullptr : found->Get();
+    };
+    Play("tap SpinPanel.SetUp \n tap SpinPanel.AdSpin \n ad close \n wait 0.5");
+    WatchAd("SpinPanel.AdSpin");
+    ASSERT_TRUE(skinLane());
+    const Node& lane = *skinLane()->node;
+    const auto holdUnderPointer = [&] {
+        lane.Parent()->SetLocalRotation(-lane.LocalRotation());
+        return IsUp("RewardPanel");
+    };
+    game.Await("the skin", holdUnderPointer, 15);
+    Play("tap RewardPanel.OnClaim \n wait 1");
+    EXPECT_TRUE(PrefInfo::IsUnlocked(2, PrefInfo::SKIN));
+    EXPECT_EQ(HeroOf(*SpinPanel::Instance).Skin(), "2_2");
+    EXPECT_FALSE(CanTap("SpinPanel.X2Reward"));
+    EXPECT_NEAR((PrefInfo::GetLastSpinTime() - lastFreeSpin).TotalSeconds(), 0, 1);
+
+    WatchAd("SpinPanel.AdSpin");
+    EXPECT_FALSE(skinLane());
+}
+
+TEST_F(PrizesTest, TooFewPrizesAreAContentError) {
+    game.Launch();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"spin", "SpinPanel.rewardDatas: [{amount: 1, icon: ui/icons/coin}]", "8 prizes"},
+        {"daily_reward", "DailyRewardPanel.rewardDatas: [{amount: 1, icon: ui/icons/coin}]", "every day"},
+        {"crates", "RandomCratePanel.prizeInfos: [{id: 1, icon: ui/icons/coin}]", "every crate"},
+    };
+    for (const auto& [panel, prizes, complaint] : cases) {
+        EXPECT_THAT([&] { Spawn(fmt::format("{{scene: panels/{}, active: false, {}}}", panel, prizes)); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
+    }
 }
 
 TEST_F(PrizesTest, ADayPaysAtMostTwice) {
@@ -79,6 +123,34 @@ TEST_F(PrizesTest, GiftsStopTimeAndGiveWhatTheyShow) {
     EXPECT_FALSE(PrefInfo::IsUnlocked(PrefInfo::GetCurrentSkin(), PrefInfo::SKIN));
     take(GiftType::SkinPurchase, "SpecialGift_FreeSkinPurchase.Claim");
     EXPECT_TRUE(PrefInfo::IsUnlocked(PrefInfo::GetCurrentSkin(), PrefInfo::SKIN));
+}
+
+TEST_F(PrizesTest, AGiftBoxStaysUntilItsGiftIsTaken) {
+    LaunchAt(13);
+    Enter(13);
+    const Vec2 hero = PlayerManager::Instance->selectedPlayer->GetPos();
+    const Ref<Node> box = &Spawn("{template: pickups/gift_box}");
+    const auto touch = [&] {
+        box->SetActive(false);
+        game.Wait(0.1f);
+        box->SetPosition(hero);
+        box->SetActive(true);
+        AwaitPanel("SpecialGiftPanel");
+    };
+    touch();
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("tap SpecialGift_Coin.OnClaimCoin \n ad close \n tap Panel.Close \n wait 1");
+    EXPECT_FALSE(IsUp("SpecialGiftPanel"));
+    EXPECT_TRUE(box->IsActive());
+    EXPECT_EQ(PrefInfo::GetCoin(), 0);
+
+    touch();
+    WatchAd("SpecialGift_Coin.OnClaimCoin");
+    game.Wait(5);
+    EXPECT_FALSE(box->IsActive());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(PrefInfo::GetCoin(), 3000);
+    EXPECT_THAT(Events(), testing::IsSupersetOf({"Mone_FreeGiftInGame_Coin", "Mone_Play_FreeGift_Coin"}));
 }
 
 TEST_F(PrizesTest, AchievementsAdvanceAnnounceAndPayEachStepOnce) {

@@ -8,6 +8,7 @@
 #include "framework/flow/Chapter.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/UpgradeManager.h"
+#include "gameplay/hero/CheckPoint.h"
 #include "gameplay/hero/PlayerController.h"
 #include "platform/device/Folders.h"
 #include "platform/drawing/Screenshot.h"
@@ -72,6 +73,7 @@ private:
     bool isInPicture = false;
     /// How far the joiner has moved the trial's room.
     Vec2 roomOffset;
+    std::vector<Vec2> restingPlaces = trial.restingPlaces;
     int frames = 0;
     std::string details;
 };
@@ -81,7 +83,7 @@ Outcome Session::Run() {
     try {
         Begin(game, trial);
         Fly();
-        for (const Vec2 place : trial.restingPlaces) RestAt(place);
+        for (const Vec2 place : restingPlaces) RestAt(place);
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -122,6 +124,10 @@ void Session::RestAt(Vec2 place) {
 
 void Session::OnStep(const Pilot& pilot, const RouteStep& step) {
     isInPicture = trial.room.empty() || step.room.name == trial.room;
+    // A level that is drawn whole has no rooms to answer for its checkpoints.
+    if (step.room.name.empty() && step.number == 1) {
+        pilot.Level().ForEach<CheckPoint>([&](const CheckPoint& point) { restingPlaces.push_back(point.GetPos()); });
+    }
     if (isInPicture) roomOffset = step.room.offset;
     if (isInPicture) overview.MarkStep(pilot.Feet());
     if (evidence.trace) {

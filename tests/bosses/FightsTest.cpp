@@ -1,7 +1,7 @@
 #include "bosses/BossTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/flow/LevelMap.h"

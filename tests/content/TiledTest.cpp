@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "engine/content/tiled/TiledMap.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "support/MapTest.h"
 
 using testing::ElementsAre;

@@ -1,5 +1,5 @@
-#include "engine/physics/HingeJoint.h"
 #include "engine/physics/OneWayEffector.h"
+#include "engine/physics/joints/HingeJoint.h"
 #include "physics/PhysicsTest.h"
 
 using testing::ElementsAre;

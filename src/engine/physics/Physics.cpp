@@ -2,8 +2,8 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/ContactTracker.h"
-#include "engine/physics/Joint.h"
 #include "engine/physics/Solver.h"
+#include "engine/physics/joints/Joint.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/HingeJoint.h"
+#include "engine/physics/joints/HingeJoint.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/UpgradeManager.h"

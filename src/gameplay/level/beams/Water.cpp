@@ -3,7 +3,7 @@
 #include "engine/content/Schema.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/particles/ParticleSystem.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "framework/audio/SoundManager.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/content/Schema.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/motion/Easing.h"
 

@@ -5,8 +5,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/lines/LineRenderer.h"
 #include "engine/graphics/particles/ParticleSystem.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PointEffector.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "framework/audio/SoundManager.h"
 
 namespace {

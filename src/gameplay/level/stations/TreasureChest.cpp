@@ -3,7 +3,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/content/Schema.h"
 #include "engine/graphics/particles/ParticleSystem.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/flow/Chapter.h"
 #include "framework/flow/GameController.h"

@@ -1,7 +1,7 @@
 #include "gameplay/level/switches/LeverButton.h"
 
 #include "engine/content/Schema.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/motion/Easing.h"
 

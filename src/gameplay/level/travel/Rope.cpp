@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/DistanceJoint.h"
-#include "engine/physics/HingeJoint.h"
+#include "engine/physics/joints/DistanceJoint.h"
+#include "engine/physics/joints/HingeJoint.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/colliders/CircleCollider.h"
 #include "playtest/pilot/sight/Harm.h"
 
 namespace {

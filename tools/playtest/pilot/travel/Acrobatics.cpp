@@ -2,7 +2,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/HingeJoint.h"
+#include "engine/physics/joints/HingeJoint.h"
 #include "gameplay/hero/PlayerController.h"
 #include "playtest/Playtest.h"
 #include "playtest/pilot/Pilot.h"

@@ -1,9 +1,9 @@
 #include "playtest/pilot/travel/Scenery.h"
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/OneWayEffector.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/TerrainCollider.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/physics/colliders/TerrainCollider.h"
 #include "playtest/pilot/Pilot.h"
 #include "playtest/pilot/sight/Harm.h"
 

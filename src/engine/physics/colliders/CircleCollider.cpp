@@ -1,4 +1,4 @@
-#include "engine/physics/CircleCollider.h"
+#include "engine/physics/colliders/CircleCollider.h"
 
 #include "engine/content/Schema.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/Joint.h"
+#include "engine/physics/joints/Joint.h"
 
 #include "engine/content/Schema.h"
 #include "engine/physics/Body.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Joint.h"
+#include "engine/physics/joints/Joint.h"
 
 /// Pins its two anchors together, and lets the body swing about them.
 class HingeJoint final : public Joint {

@@ -1,4 +1,4 @@
-#include "engine/physics/TerrainCollider.h"
+#include "engine/physics/colliders/TerrainCollider.h"
 
 #include "engine/content/Schema.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Joint.h"
+#include "engine/physics/joints/Joint.h"
 
 /// A tether: its two anchors may come as near as they like, but no further apart than `length`.
 class DistanceJoint final : public Joint {

@@ -1,4 +1,4 @@
-#include "engine/physics/HingeJoint.h"
+#include "engine/physics/joints/HingeJoint.h"
 
 #include "engine/content/Schema.h"
 #include "engine/physics/Solver.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/DistanceJoint.h"
+#include "engine/physics/joints/DistanceJoint.h"
 
 #include "engine/content/Schema.h"
 #include "engine/physics/Solver.h"

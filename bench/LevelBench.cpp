@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "DrawnGame.h"
 #include "Measure.h"
 #include "engine/physics/Physics.h"
@@ -97,8 +99,10 @@ TEST_F(LevelBench, Allocations) {
         return allocations;
     };
     game.Start(GameMode::Block, SAMPLE_LEVELS[0]);
-    // The pools and the atlas fill up first.
-    allocationsIn(20);
+    // The pools and the atlas fill up first, the backdrop on another thread and in real time.
+    allocationsIn(10);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    allocationsIn(10);
     Report("frames: allocations in 5 s of standing", allocationsIn(5), 0);
     Report("physics: allocations in 100 steps", AllocationsOf([] {
                for (int step = 0; step < 100; ++step) Physics::Get().Step();

@@ -192,19 +192,28 @@ AtlasPage& Atlas::AddPage(Bitmap bitmap, bool isShared) {
 void Atlas::Evict(size_t budget) {
     hasGrown = false;
     while (PixelCount() > budget) {
-        const AtlasPage& stalest = **std::ranges::min_element(pages, {}, &AtlasPage::lastUsedFrame);
+        AtlasPage& stalest = **std::ranges::min_element(pages, {}, &AtlasPage::lastUsedFrame);
         if (stalest.lastUsedFrame == frame) break;
         Drop(stalest);
     }
     // A shared page stays in use for the sake of any one picture on it, so now and then they are all begun afresh.
     if (PixelCount() <= budget || frame - lastRepackFrame < FRAMES_BETWEEN_REPACKS) return;
     lastRepackFrame = frame;
-    for (size_t i = pages.size(); i-- > 0;) {
+    // One is kept to be written over, as fresh memory is slow to come by.
+    const auto kept = std::ranges::find_if(pages, &AtlasPage::isShared);
+    if (kept == pages.end()) return;
+    Empty(**kept);
+    for (auto i = std::ssize(pages) - 1; i > kept - pages.begin(); --i) {
         if (pages[i]->isShared) Drop(*pages[i]);
     }
 }
 
-void Atlas::Drop(const AtlasPage& page) {
+void Atlas::Empty(AtlasPage& page) {
     std::erase_if(regions, [&](const auto& entry) { return entry.second.page == &page; });
+    page.shelves.clear();
+}
+
+void Atlas::Drop(AtlasPage& page) {
+    Empty(page);
     std::erase_if(pages, [&](const auto& other) { return other.get() == &page; });
 }

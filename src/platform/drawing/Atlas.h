@@ -63,7 +63,8 @@ private:
     Region Add(Bitmap framed);
     AtlasPage& AddPage(Bitmap bitmap, bool isShared);
     void Evict(size_t budget);
-    void Drop(const AtlasPage& page);
+    void Empty(AtlasPage& page);
+    void Drop(AtlasPage& page);
 
     LargePictures largePictures;
     std::vector<std::unique_ptr<AtlasPage>> pages;

@@ -110,10 +110,6 @@ const Animator::Clip* Animator::TriggeredBy(std::string_view trigger) const {
     return found == clips.end() ? nullptr : &*found;
 }
 
-bool Animator::HasTrigger(std::string_view trigger) const {
-    return TriggeredBy(trigger) != nullptr;
-}
-
 void Animator::SetTrigger(const std::string& trigger) {
     const Clip* clip = TriggeredBy(trigger);
     if (!clip) return Log::Fault("the animator of \"{}\" has no trigger \"{}\"", node->name, trigger);

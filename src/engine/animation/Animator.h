@@ -21,7 +21,6 @@ public:
 
     /// Plays the clip with that `trigger`, unless it is under way already. An unknown trigger is logged as a fault.
     void SetTrigger(const std::string& trigger);
-    bool HasTrigger(std::string_view trigger) const;
     /// Plays the clip with that `flag` for as long as the flag is set.
     void SetBool(const std::string& flag, bool value);
     /// As if it had just been switched on.

@@ -23,8 +23,6 @@ public:
     /// From the coordinates that it draws in to the world.
     Affine Space() const { return IsInWorldSpace() ? Affine{} : node->Transform(); }
     Rect WorldBounds() const { return Space().Bounds(Bounds()); }
-    /// As of the last frame. Not kept up inside a canvas.
-    bool IsOnScreen() const { return isOnScreen; }
 
     /// Higher is in front. Inside a canvas, the canvas's order takes its place.
     int order = 0;

@@ -7,9 +7,6 @@ class CircleCollider final : public Collider {
 public:
     static void Describe(Schema<CircleCollider>& schema);
 
-    float Radius() const { return radius; }
-    void SetRadius(float value) { Change(radius, value); }
-
 private:
     void AddShapes(const Affine& placement) override;
 

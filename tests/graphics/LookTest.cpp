@@ -1,10 +1,14 @@
 #include <cstdlib>
 
+#include "engine/graphics/Graphics.h"
+#include "framework/camera/CameraShake.h"
 #include "framework/flow/LevelMap.h"
 #include "gameplay/enemies/bosses/Arena.h"
 #include "gameplay/enemies/bosses/Boss.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
+#include "platform/drawing/BatchList.h"
+#include "platform/drawing/Rasteriser.h"
 #include "platform/drawing/Screenshot.h"
 #include "support/GameTest.h"
 
@@ -75,6 +79,38 @@ TEST_F(LookTest, ABossFightLooksAsItDid) {
     game.Await("the boss", [&] { return boss.node->IsLive(); });
     game.Wait(1.5f);
     ExpectLook("boss");
+}
+
+TEST_F(LookTest, AWindowPaintsWhatAFreshPictureShows) {
+    Play("pref TotalUnlockedLevel_Block 30 \n launch");
+    DrawList list;
+    BatchList frame(LargePictures::Draft);
+    Rasteriser window;
+    Bitmap shown, fresh;
+    int frames = 0;
+    const auto expectFrames = [&](int count) {
+        for (int i = 0; i < count; ++i, ++frames) {
+            game.RunFrames(1);
+            Graphics::Get().Draw(list);
+            frame.Build(list);
+            window.Paint(frame, shown);
+            Rasterise(frame, fresh);
+            ASSERT_TRUE(shown == fresh) << "frame " << frames;
+        }
+    };
+    // Panels open and close over the home screen; in a level the camera stands, follows and shakes.
+    expectFrames(30);
+    Play("tap ShopPanel.SetUp");
+    expectFrames(30);
+    Play("press back \n start Block 3");
+    expectFrames(120);
+    for (const PlayerInput way : {PlayerInput::Right, PlayerInput::Left, PlayerInput::Jump}) {
+        game.Hold(way);
+        expectFrames(40);
+        game.Release(way);
+    }
+    CameraShake::Instance->Shake(0.1f, 0.3f);
+    expectFrames(30);
 }
 
 }  // namespace

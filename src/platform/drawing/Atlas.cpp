@@ -1,6 +1,7 @@
 #include "platform/drawing/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -65,8 +66,14 @@ Bitmap RasteriseFramed(const std::filesystem::path& file, int width, int height)
     return Framed(RasteriseSvg(file, width, height));
 }
 
+uint64_t NewContentId() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
+}
+
 /// Marks the place of a framed picture as changed, and gives the region within the frame.
 Atlas::Region Claim(AtlasPage& page, Corner corner, int width, int height) {
+    page.contentId = NewContentId();
     const bool wasUnchanged = page.firstChangedRow == page.endChangedRow;
     page.firstChangedRow = wasUnchanged ? corner.y : std::min(page.firstChangedRow, corner.y);
     page.endChangedRow = wasUnchanged ? corner.y + height : std::max(page.endChangedRow, corner.y + height);

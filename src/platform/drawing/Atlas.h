@@ -25,6 +25,8 @@ struct AtlasPage {
     bool isShared = false;
     std::vector<Shelf> shelves;
     int64_t lastUsedFrame = 0;
+    /// Changes whenever a picture is put on the page, and is never the same for two pages.
+    uint64_t contentId = 0;
 
     /// The page's copy on the graphics card, if it has one, and the rows that have changed since it was brought up to
     /// date.

@@ -8,7 +8,48 @@
 
 #include "platform/drawing/BatchList.h"
 
+/// Where a frame is painted: in each band of `TILE` rows, some runs of columns from the left.
+class Rasteriser::Area {
+public:
+    static constexpr int TILE = 32;
+
+    /// Pixels of a row, from `begin` to before `end`.
+    struct Columns {
+        int begin, end;
+    };
+
+    void Clear(int height) {
+        runs.clear();
+        bandStarts.assign(1, 0);
+        bandStarts.reserve(static_cast<size_t>(height / TILE + 2));
+    }
+    /// Bands are added from the top, and runs in each from the left.
+    void Add(Columns run) { runs.push_back(run); }
+    void EndBand() { bandStarts.push_back(runs.size()); }
+
+    void Whole(int width, int height) {
+        Clear(height);
+        for (int top = 0; top < height; top += TILE) {
+            Add({0, width});
+            EndBand();
+        }
+    }
+
+    std::span<const Columns> Band(int row) const {
+        const auto band = static_cast<size_t>(row / TILE);
+        return std::span(runs).subspan(bandStarts[band], bandStarts[band + 1] - bandStarts[band]);
+    }
+    bool IsEmpty() const { return runs.empty(); }
+
+private:
+    std::vector<Columns> runs;
+    std::vector<size_t> bandStarts;
+};
+
 namespace {
+
+using Area = Rasteriser::Area;
+using Columns = Area::Columns;
 
 constexpr uint32_t OPAQUE = 0xff000000;
 constexpr float FIXED_ONE = 65536;
@@ -135,36 +176,37 @@ template <Tint TINT>
     std::memcpy(target, &pixels, sizeof pixels);
 }
 
-/// An upright span stays in one row of the texture, which spares its loop half of the addressing.
+/// Paints the pixels from `from` to before `to` of a span, which begins at `target`. An upright span stays in one row
+/// of the texture, which spares its loop half of the addressing.
 template <Tint TINT, bool IS_UPRIGHT>
-void PaintSpan(uint32_t* target, int length, const Bitmap& texture, const Ramps ramps) {
+void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
     const uint32_t* texels = texture.pixels.data();
     const auto pitch = static_cast<uint32_t>(texture.width);
-    Words steps = FIRST_STEPS;
+    Words steps = FIRST_STEPS + static_cast<uint32_t>(from);
     Words u = ramps[U].At(steps);
     Words v = ramps[V].At(steps);
     Channels tint = TintAt(ramps, steps);
-    int x = 0;
-    for (; x + GROUP <= length; x += GROUP) {
+    int x = from;
+    for (; x + GROUP <= to; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
         PaintGroup<TINT>(target + x, texels, pitch, u, v, tint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
     }
-    if (x == length) return;
+    if (x == to) return;
 
-    const auto last = static_cast<uint32_t>(length - 1);
+    const auto last = static_cast<uint32_t>(to - 1);
     steps = steps < last ? steps : last;
     std::array<uint32_t, GROUP> rest{};
-    std::copy(target + x, target + length, rest.begin());
+    std::copy(target + x, target + to, rest.begin());
     PaintGroup<TINT>(rest.data(), texels, pitch, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps));
-    std::copy_n(rest.begin(), length - x, target + x);
+    std::copy_n(rest.begin(), to - x, target + x);
 }
 
 template <Tint TINT>
-void PaintAnySpan(uint32_t* target, int length, const Bitmap& texture, const Ramps& ramps) {
-    (ramps[V].step == 0 ? PaintSpan<TINT, true> : PaintSpan<TINT, false>)(target, length, texture, ramps);
+void PaintAnySpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps& ramps) {
+    (ramps[V].step == 0 ? PaintSpan<TINT, true> : PaintSpan<TINT, false>)(target, from, to, texture, ramps);
 }
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
@@ -234,39 +276,184 @@ auto SpanPainterFor(const ScreenVertex* corners) {
     return corners[0].color == PackedColor{255, 255, 255, 255} ? PaintAnySpan<Tint::Plain> : PaintAnySpan<Tint::Even>;
 }
 
-void PaintTriangle(const ScreenVertex* corners, const Bitmap& texture, const Rect& clip, Bitmap& target) {
+void PaintTriangle(const ScreenVertex* corners, const Bitmap& texture, const Rect& clip, const Area& area,
+                   Bitmap& target) {
     Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
-    const float area = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
-    if (!std::isfinite(area) || std::abs(area) < 1e-4f) return;
+    const float size = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
+    if (!std::isfinite(size) || std::abs(size) < 1e-4f) return;
     if (middle.y < top.y) std::swap(top, middle);
     if (bottom.y < middle.y) std::swap(middle, bottom);
     if (middle.y < top.y) std::swap(top, middle);
 
-    const Planes planes(corners, texture, area);
+    const Planes planes(corners, texture, size);
     const auto paintSpan = SpanPainterFor(corners);
     const int endRow = FirstPixel(bottom.y, clip.min.y, clip.max.y);
     for (int row = FirstPixel(top.y, clip.min.y, clip.max.y); row < endRow; ++row) {
+        const std::span<const Columns> band = area.Band(row);
+        if (band.empty()) continue;
         const float y = static_cast<float>(row) + 0.5f;
         const float longEdge = EdgeAt(top, bottom, y);
         const float shortEdge = y < middle.y ? EdgeAt(top, middle, y) : EdgeAt(middle, bottom, y);
         if (std::isnan(longEdge + shortEdge)) continue;
         const int first = FirstPixel(std::min(longEdge, shortEdge), clip.min.x, clip.max.x);
-        const int length = FirstPixel(std::max(longEdge, shortEdge), clip.min.x, clip.max.x) - first;
-        if (length <= 0) continue;
-        paintSpan(target.Row(row) + first, length, texture,
-                  planes.Along({static_cast<float>(first) + 0.5f, y}, length));
+        const int end = FirstPixel(std::max(longEdge, shortEdge), clip.min.x, clip.max.x);
+        if (end <= first || band.front().begin >= end || band.back().end <= first) continue;
+        const Ramps ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
+        for (const Columns run : band) {
+            const int from = std::max(first, run.begin), to = std::min(end, run.end);
+            if (from < to) paintSpan(target.Row(row) + first, from - first, to - first, texture, ramps);
+        }
     }
+}
+
+/// Paints the triangles from `first` to before `end`, counted over the whole frame.
+void PaintTriangles(const BatchList& frame, size_t first, size_t end, const Area& area, Bitmap& target) {
+    for (const Batch& batch : frame.Batches()) {
+        const size_t from = std::max(batch.first, first * 3), to = std::min(batch.first + batch.count, end * 3);
+        for (size_t i = from; i < to; i += 3) {
+            PaintTriangle(&frame.Vertices()[i], batch.page->bitmap, batch.clip, area, target);
+        }
+    }
+}
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    hash = (hash ^ value) * 0x9e3779b97f4a7c15;
+    return hash ^ hash >> 29;
+}
+
+template <class T>
+uint64_t HashOf(const T& value, uint64_t hash = 0) {
+    std::array<uint32_t, sizeof(T) / sizeof(uint32_t)> words;
+    std::memcpy(words.data(), &value, sizeof words);
+    for (const uint32_t word : words) hash = Mix(hash, word);
+    return hash;
 }
 
 }  // namespace
 
-void Rasterise(const BatchList& frame, Bitmap& target) {
-    if (target.width != frame.Width() || target.height != frame.Height())
+Rasteriser::Rasteriser() : changes(std::make_unique<Area>()), whole(std::make_unique<Area>()) {}
+
+Rasteriser::~Rasteriser() = default;
+
+void Rasteriser::Paint(const BatchList& frame, Bitmap& target) {
+    const bool isFresh = target.width != frame.Width() || target.height != frame.Height() ||
+                         target.pixels.data() != lastPicture || tileHashes.empty();
+    if (target.width != frame.Width() || target.height != frame.Height()) {
         target = Bitmap(frame.Width(), frame.Height());
-    std::memset(target.pixels.data(), 0, target.pixels.size() * sizeof(uint32_t));
-    for (const Batch& batch : frame.Batches()) {
-        for (size_t i = 0; i < batch.count; i += 3) {
-            PaintTriangle(&frame.Vertices()[batch.first + i], batch.page->bitmap, batch.clip, target);
+    }
+    HashTiles(frame);
+    if (isFresh) {
+        changes->Whole(target.width, target.height);
+    } else {
+        FindChanges(target.width);
+    }
+    const Area& area = *changes;
+    const size_t shared = SharedTriangles(frame);
+    Keep(frame, shared);
+    for (int row = 0; row < target.height; ++row) {
+        for (const Columns run : area.Band(row)) {
+            uint32_t* pixels = target.Row(row) + run.begin;
+            const auto count = static_cast<size_t>(run.end - run.begin) * sizeof(uint32_t);
+            keptTriangles > 0 ? std::memcpy(pixels, kept.Row(row) + run.begin, count) : std::memset(pixels, 0, count);
         }
     }
+    if (!area.IsEmpty()) PaintTriangles(frame, keptTriangles, frame.Vertices().size() / 3, area, target);
+    Remember(frame);
+    lastShared = shared;
+    lastPicture = target.pixels.data();
+}
+
+void Rasteriser::HashTiles(const BatchList& frame) {
+    columns = (frame.Width() + Area::TILE - 1) / Area::TILE;
+    const int bands = (frame.Height() + Area::TILE - 1) / Area::TILE;
+    std::swap(tileHashes, lastTileHashes);
+    tileHashes.assign(static_cast<size_t>(columns * bands), 0);
+    const Rect screen{{0, 0}, {static_cast<float>(frame.Width()), static_cast<float>(frame.Height())}};
+    for (const Batch& batch : frame.Batches()) {
+        const uint64_t source = HashOf(batch.clip, batch.page->contentId);
+        const Rect clip = batch.clip.Within(screen);
+        for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+            const ScreenVertex* corners = &frame.Vertices()[i];
+            const std::array points{corners[0].position, corners[1].position, corners[2].position};
+            if (!std::ranges::all_of(points, [](Vec2 point) { return std::isfinite(point.x + point.y); })) continue;
+            Rect bounds = Rect::Enclosing(points);
+            bounds = bounds.Within(clip);
+            if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) continue;
+            const uint64_t triangle = HashOf(std::array{corners[0], corners[1], corners[2]}, source);
+            const int left = static_cast<int>(bounds.min.x) / Area::TILE;
+            const int right = static_cast<int>(std::ceil(bounds.max.x) - 1) / Area::TILE;
+            const int top = static_cast<int>(bounds.min.y) / Area::TILE;
+            const int bottom = static_cast<int>(std::ceil(bounds.max.y) - 1) / Area::TILE;
+            for (int band = top; band <= bottom; ++band) {
+                for (int column = left; column <= right; ++column) {
+                    uint64_t& hash = tileHashes[static_cast<size_t>(band * columns + column)];
+                    hash = Mix(hash, triangle);
+                }
+            }
+        }
+    }
+}
+
+void Rasteriser::FindChanges(int width) {
+    Area& area = *changes;
+    const int bands = static_cast<int>(tileHashes.size()) / columns;
+    area.Clear(bands * Area::TILE);
+    for (int band = 0; band < bands; ++band) {
+        for (int column = 0; column < columns;) {
+            auto isChanged = [&](int at) {
+                const auto tile = static_cast<size_t>(band * columns + at);
+                return tileHashes[tile] != lastTileHashes[tile];
+            };
+            if (!isChanged(column)) {
+                ++column;
+                continue;
+            }
+            const int begin = column;
+            while (column < columns && isChanged(column)) ++column;
+            area.Add({begin * Area::TILE, std::min(column * Area::TILE, width)});
+        }
+        area.EndBand();
+    }
+}
+
+void Rasteriser::Keep(const BatchList& frame, size_t shared) {
+    if (keptTriangles > shared) keptTriangles = 0;
+    const size_t stable = std::min(shared, lastShared);
+    if (stable <= keptTriangles) return;
+    if (kept.width != frame.Width() || kept.height != frame.Height()) {
+        kept = Bitmap(frame.Width(), frame.Height());
+    } else if (keptTriangles == 0) {
+        std::ranges::fill(kept.pixels, 0);
+    }
+    whole->Whole(frame.Width(), frame.Height());
+    PaintTriangles(frame, keptTriangles, stable, *whole, kept);
+    keptTriangles = stable;
+}
+
+size_t Rasteriser::SharedTriangles(const BatchList& frame) const {
+    const std::span<const ScreenVertex> corners = frame.Vertices();
+    const size_t comparable = std::min(corners.size(), lastCorners.size()) / 3;
+    size_t triangle = 0;
+    for (const Batch& batch : frame.Batches()) {
+        const Source source{batch.page->contentId, batch.clip};
+        for (; triangle * 3 < batch.first + batch.count && triangle < comparable; ++triangle) {
+            if (lastSources[triangle] != source ||
+                std::memcmp(&corners[triangle * 3], &lastCorners[triangle * 3], 3 * sizeof(ScreenVertex)) != 0) {
+                return triangle;
+            }
+        }
+    }
+    return triangle;
+}
+
+void Rasteriser::Remember(const BatchList& frame) {
+    lastCorners.assign(frame.Vertices().begin(), frame.Vertices().end());
+    lastSources.clear();
+    for (const Batch& batch : frame.Batches()) {
+        lastSources.insert(lastSources.end(), batch.count / 3, Source{batch.page->contentId, batch.clip});
+    }
+}
+
+void Rasterise(const BatchList& frame, Bitmap& target) {
+    Rasteriser().Paint(frame, target);
 }

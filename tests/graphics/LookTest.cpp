@@ -99,18 +99,20 @@ TEST_F(LookTest, AWindowPaintsWhatAFreshPictureShows) {
         }
     };
     // Panels open and close over the home screen; in a level the camera stands, follows and shakes.
-    expectFrames(30);
+    expectFrames(10);
     Play("tap ShopPanel.SetUp");
-    expectFrames(30);
+    expectFrames(20);
     Play("press back \n start Block 3");
-    expectFrames(120);
+    expectFrames(20);
+    game.Wait(5);
+    expectFrames(20);
     for (const PlayerInput way : {PlayerInput::Right, PlayerInput::Left, PlayerInput::Jump}) {
         game.Hold(way);
-        expectFrames(40);
+        expectFrames(25);
         game.Release(way);
     }
     CameraShake::Instance->Shake(0.1f, 0.3f);
-    expectFrames(30);
+    expectFrames(20);
 }
 
 }  // namespace

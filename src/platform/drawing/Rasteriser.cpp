@@ -171,6 +171,12 @@ template <Tint TINT>
         color = Mix(Mix(color, Split(upper.right), across), Mix(Split(lower.left), Split(lower.right), across),
                     Doubled(v >> 8 & 255));
     }
+    // Opaque texels hide what is below, which then need not be read.
+    if (TINT == Tint::Plain && IsZero(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
+        const Words pixels = std::bit_cast<Words>(color.blueRed | color.greenAlpha << 8);
+        std::memcpy(target, &pixels, sizeof pixels);
+        return;
+    }
     if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
     const Words pixels = Blend(color, Load(target));
     std::memcpy(target, &pixels, sizeof pixels);
@@ -204,9 +210,29 @@ void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const 
     std::copy_n(rest.begin(), to - x, target + x);
 }
 
+/// Narrows the pixels from `from` to before `to` of an upright span to those that may read a texel with any ink.
+bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
+    const auto row = static_cast<size_t>(ramps[V].start >> 16);
+    if (row + 1 >= page.ink.size()) return true;
+    const AtlasPage::Ink above = page.ink[row], below = page.ink[row + 1];
+    const int first = std::min(above.first, below.first), end = std::max(above.end, below.end);
+    if (first >= end) return false;
+    // A pixel reads its texel and the one to the right of it, so the first and last that may matter are these.
+    const int64_t low = static_cast<int64_t>(first - 1) << 16, high = static_cast<int64_t>(end) << 16;
+    const auto start = static_cast<int64_t>(ramps[U].start);
+    const auto step = static_cast<int64_t>(static_cast<int32_t>(ramps[U].step));
+    if (step == 0) return start >= low && start < high;
+    // Where the texel coordinate crosses `low` and `high`, widened by a pixel against rounding.
+    const int64_t atLow = (low - start) / step, atHigh = (high - start) / step;
+    from = static_cast<int>(std::max<int64_t>(from, std::min(atLow, atHigh) - 1));
+    to = static_cast<int>(std::min<int64_t>(to, std::max(atLow, atHigh) + 2));
+    return from < to;
+}
+
 template <Tint TINT>
-void PaintAnySpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps& ramps) {
-    (ramps[V].step == 0 ? PaintSpan<TINT, true> : PaintSpan<TINT, false>)(target, from, to, texture, ramps);
+void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
+    if (ramps[V].step != 0) return PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
+    if (TrimToInk(from, to, page, ramps)) PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps);
 }
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
@@ -276,8 +302,9 @@ auto SpanPainterFor(const ScreenVertex* corners) {
     return corners[0].color == PackedColor{255, 255, 255, 255} ? PaintAnySpan<Tint::Plain> : PaintAnySpan<Tint::Even>;
 }
 
-void PaintTriangle(const ScreenVertex* corners, const Bitmap& texture, const Rect& clip, const Area& area,
-                   Bitmap& target) {
+/// Calls `visit(row, first, end, y)` for each row of pixels whose centres lie inside a triangle and its clip.
+template <class Visit>
+void ForEachRow(const ScreenVertex* corners, const Rect& clip, const Visit& visit) {
     Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
     const float size = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
     if (!std::isfinite(size) || std::abs(size) < 1e-4f) return;
@@ -285,35 +312,125 @@ void PaintTriangle(const ScreenVertex* corners, const Bitmap& texture, const Rec
     if (bottom.y < middle.y) std::swap(middle, bottom);
     if (middle.y < top.y) std::swap(top, middle);
 
-    const Planes planes(corners, texture, size);
-    const auto paintSpan = SpanPainterFor(corners);
     const int endRow = FirstPixel(bottom.y, clip.min.y, clip.max.y);
     for (int row = FirstPixel(top.y, clip.min.y, clip.max.y); row < endRow; ++row) {
-        const std::span<const Columns> band = area.Band(row);
-        if (band.empty()) continue;
         const float y = static_cast<float>(row) + 0.5f;
         const float longEdge = EdgeAt(top, bottom, y);
         const float shortEdge = y < middle.y ? EdgeAt(top, middle, y) : EdgeAt(middle, bottom, y);
         if (std::isnan(longEdge + shortEdge)) continue;
         const int first = FirstPixel(std::min(longEdge, shortEdge), clip.min.x, clip.max.x);
         const int end = FirstPixel(std::max(longEdge, shortEdge), clip.min.x, clip.max.x);
-        if (end <= first || band.front().begin >= end || band.back().end <= first) continue;
+        if (first < end) visit(row, first, end, y);
+    }
+}
+
+float AreaOf(const ScreenVertex* corners) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
+}  // namespace
+
+/// What opaque triangles cover of each row, so that what lies behind them need not be painted there.
+class Rasteriser::Cover {
+public:
+    /// From the triangles from `first` on that leave nothing of what is behind them to be seen.
+    void Build(const BatchList& frame, size_t first) {
+        for (const int row : touchedRows) rows[static_cast<size_t>(row)].clear();
+        touchedRows.clear();
+        rows.resize(static_cast<size_t>(frame.Height()));
+        for (const Batch& batch : frame.Batches()) {
+            for (size_t i = std::max(batch.first, first * 3); i < batch.first + batch.count; i += 3) {
+                const ScreenVertex* corners = &frame.Vertices()[i];
+                const bool isOpaque = frame.HasOpaquePicture(i / 3) &&
+                                      std::all_of(corners, corners + 3,
+                                                  [](const ScreenVertex& corner) { return corner.color.alpha == 255; });
+                if (!isOpaque) continue;
+                ForEachRow(corners, batch.clip, [&](int row, int begin, int end, float) {
+                    std::vector<Columns>& runs = rows[static_cast<size_t>(row)];
+                    if (runs.empty()) touchedRows.push_back(row);
+                    runs.push_back({begin, end});
+                });
+            }
+        }
+        for (const int row : touchedRows) Merge(rows[static_cast<size_t>(row)]);
+    }
+
+    /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that nothing covers.
+    template <class Paint>
+    void ForEachUncovered(int row, int begin, int end, const Paint& paint) const {
+        for (const Columns covered : rows[static_cast<size_t>(row)]) {
+            if (covered.end <= begin) continue;
+            if (covered.begin >= end) break;
+            if (covered.begin > begin) paint(begin, covered.begin);
+            begin = covered.end;
+            if (begin >= end) return;
+        }
+        paint(begin, end);
+    }
+
+private:
+    static void Merge(std::vector<Columns>& runs) {
+        std::ranges::sort(runs, {}, &Columns::begin);
+        size_t kept = 0;
+        for (const Columns run : runs) {
+            if (kept > 0 && run.begin <= runs[kept - 1].end) {
+                runs[kept - 1].end = std::max(runs[kept - 1].end, run.end);
+            } else {
+                runs[kept++] = run;
+            }
+        }
+        runs.resize(kept);
+    }
+
+    std::vector<std::vector<Columns>> rows;
+    std::vector<int> touchedRows;
+};
+
+namespace {
+
+/// Paints a triangle within an area, and where a cover is given, only where it leaves the pixels to be seen.
+void PaintTriangle(const ScreenVertex* corners, const AtlasPage& page, const Rect& clip, const Area& area,
+                   const Rasteriser::Cover* cover, Bitmap& target) {
+    const Planes planes(corners, page.bitmap, AreaOf(corners));
+    const auto paintSpan = SpanPainterFor(corners);
+    ForEachRow(corners, clip, [&](int row, int first, int end, float y) {
+        const std::span<const Columns> band = area.Band(row);
+        if (band.empty() || band.front().begin >= end || band.back().end <= first) return;
         const Ramps ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
+        uint32_t* start = target.Row(row) + first;
+        const auto paint = [&](int from, int to) { paintSpan(start, from - first, to - first, page, ramps); };
         for (const Columns run : band) {
             const int from = std::max(first, run.begin), to = std::min(end, run.end);
-            if (from < to) paintSpan(target.Row(row) + first, from - first, to - first, texture, ramps);
+            if (from >= to) continue;
+            cover ? cover->ForEachUncovered(row, from, to, paint) : paint(from, to);
+        }
+    });
+}
+
+/// Paints the triangles from `first` to before `end`, counted over the whole frame.
+void PaintTriangles(const BatchList& frame, size_t first, size_t end, const Area& area, const Rasteriser::Cover* cover,
+                    Bitmap& target) {
+    for (const Batch& batch : frame.Batches()) {
+        const size_t from = std::max(batch.first, first * 3), to = std::min(batch.first + batch.count, end * 3);
+        for (size_t i = from; i < to; i += 3) {
+            PaintTriangle(&frame.Vertices()[i], *batch.page, batch.clip, area, cover, target);
         }
     }
 }
 
-/// Paints the triangles from `first` to before `end`, counted over the whole frame.
-void PaintTriangles(const BatchList& frame, size_t first, size_t end, const Area& area, Bitmap& target) {
-    for (const Batch& batch : frame.Batches()) {
-        const size_t from = std::max(batch.first, first * 3), to = std::min(batch.first + batch.count, end * 3);
-        for (size_t i = from; i < to; i += 3) {
-            PaintTriangle(&frame.Vertices()[i], batch.page->bitmap, batch.clip, area, target);
-        }
+/// The place after the last triangle that covers a quarter of the screen or more: those are worth not painting where
+/// they are covered.
+size_t BackdropEnd(const BatchList& frame) {
+    const float large = static_cast<float>(frame.Width() * frame.Height()) / 4;
+    const Rect screen{{0, 0}, {static_cast<float>(frame.Width()), static_cast<float>(frame.Height())}};
+    for (size_t i = frame.Vertices().size(); i >= 3; i -= 3) {
+        const ScreenVertex* corners = &frame.Vertices()[i - 3];
+        const std::array points{corners[0].position, corners[1].position, corners[2].position};
+        const Vec2 size = Rect::Enclosing(points).Within(screen).Size();
+        if (size.x * size.y >= large) return i / 3;
     }
+    return 0;
 }
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
@@ -331,7 +448,8 @@ uint64_t HashOf(const T& value, uint64_t hash = 0) {
 
 }  // namespace
 
-Rasteriser::Rasteriser() : changes(std::make_unique<Area>()), whole(std::make_unique<Area>()) {}
+Rasteriser::Rasteriser()
+    : changes(std::make_unique<Area>()), whole(std::make_unique<Area>()), cover(std::make_unique<Cover>()) {}
 
 Rasteriser::~Rasteriser() = default;
 
@@ -357,7 +475,12 @@ void Rasteriser::Paint(const BatchList& frame, Bitmap& target) {
             keptTriangles > 0 ? std::memcpy(pixels, kept.Row(row) + run.begin, count) : std::memset(pixels, 0, count);
         }
     }
-    if (!area.IsEmpty()) PaintTriangles(frame, keptTriangles, frame.Vertices().size() / 3, area, target);
+    if (!area.IsEmpty()) {
+        const size_t backdropEnd = std::max(BackdropEnd(frame), keptTriangles);
+        if (backdropEnd > keptTriangles) cover->Build(frame, backdropEnd);
+        PaintTriangles(frame, keptTriangles, backdropEnd, area, cover.get(), target);
+        PaintTriangles(frame, backdropEnd, frame.Vertices().size() / 3, area, nullptr, target);
+    }
     Remember(frame);
     lastShared = shared;
     lastPicture = target.pixels.data();
@@ -426,7 +549,7 @@ void Rasteriser::Keep(const BatchList& frame, size_t shared) {
         std::ranges::fill(kept.pixels, 0);
     }
     whole->Whole(frame.Width(), frame.Height());
-    PaintTriangles(frame, keptTriangles, stable, *whole, kept);
+    PaintTriangles(frame, keptTriangles, stable, *whole, nullptr, kept);
     keptTriangles = stable;
 }
 

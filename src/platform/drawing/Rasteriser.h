@@ -21,6 +21,11 @@ class BatchList;
 ///   order. A tile over which nothing changed keeps its pixels: while the camera stands, only what moves is painted.
 /// - **Kept backdrop.** The triangles that begin a frame just as they began the last two, such as a sky that hangs on
 ///   the camera, are painted once, whole, and copied into each tile that is painted from then on.
+/// - **Covered backdrop.** Triangles that fill a quarter of the screen or more, and all before them, are not painted
+///   where opaque triangles after them cover, such as ground over the far hills.
+/// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
+///   only where it may read some.
+/// - **Opaque texels.** Where all that filtering reads is opaque, what is below is neither read nor blended.
 class Rasteriser {
 public:
     Rasteriser();
@@ -31,6 +36,7 @@ public:
 
     /// Runs of pixels to paint in bands of rows.
     class Area;
+    class Cover;
 
 private:
     /// What decides how a triangle looks, apart from its corners.
@@ -48,6 +54,7 @@ private:
     void Remember(const BatchList& frame);
 
     std::unique_ptr<Area> changes, whole;
+    std::unique_ptr<Cover> cover;
     /// What the triangles that touch each tile look like, in order; the tiles run across, then down.
     std::vector<uint64_t> tileHashes, lastTileHashes;
     int columns = 0;

@@ -89,10 +89,11 @@ void Read(const Reader& reader, Binding& result) {
     const Syntax syntax = Parse(reader);
     result.info = Assets::Get().Classes().Find(syntax.className);
     if (!result.info) reader.Fail(fmt::format("unknown class \"{}\"", syntax.className));
-    const ClassInfo::Operation* operation = result.info->FindOperation(syntax.operation);
+    const Value arguments = ArgumentList(syntax.arguments, reader.value.where);
+    const ClassInfo::Operation* operation = result.info->FindOperation(syntax.operation, arguments.items.size());
     if (!operation) reader.Fail(fmt::format("{} has no operation \"{}\"", syntax.className, syntax.operation));
     result.operation = operation->name;
-    result.call = operation->bind(reader.With(ArgumentList(syntax.arguments, reader.value.where)));
+    result.call = operation->bind(reader.With(arguments));
 
     if (!syntax.target.empty()) {
         result.target = FindOn(reader.FindNode(syntax.target), *result.info);

@@ -125,9 +125,13 @@ void Playtest::Tap(std::string_view operation, int number) {
 }
 
 void Playtest::TapScreen(Vec2 pixel) {
+    TouchScreen(pixel);
+    RunFrames(1);
+}
+
+void Playtest::TouchScreen(Vec2 pixel) {
     RunningInput().FingerDown(FINGER, pixel);
     RunningInput().FingerUp(FINGER, pixel);
-    RunFrames(1);
 }
 
 void Playtest::TapWorld(Vec2 point) {
@@ -144,9 +148,13 @@ void Playtest::Release(PlayerInput input) {
 }
 
 void Playtest::Press(PlayerInput input) {
-    Hold(input);
+    PressKey(KEYS[static_cast<size_t>(input)]);
+}
+
+void Playtest::PressKey(KeyCode key) {
+    RunningInput().KeyDown(key);
     RunFrames(PRESS_FRAMES);
-    if (game) Release(input);
+    if (game) RunningInput().KeyUp(key);
     RunFrames(1);
 }
 

@@ -56,12 +56,15 @@ public:
     void Tap(std::string_view operation, int number = 1);
     /// Touches a pixel, counted from the bottom left, for one frame.
     void TapScreen(Vec2 pixel);
+    /// The same, but for the next frame: it runs none.
+    void TouchScreen(Vec2 pixel);
     void TapWorld(Vec2 point);
     /// These two run no frame.
     void Hold(PlayerInput input);
     void Release(PlayerInput input);
     /// Holds it for a moment and lets go.
     void Press(PlayerInput input);
+    void PressKey(KeyCode key);
 
     /// Goes from the home screen into a level, and runs until that is up.
     void Start(GameMode mode, int level);
@@ -83,6 +86,8 @@ public:
     std::vector<std::string> Buttons() const;
     /// One line of JSON.
     std::string State();
+
+    uint64_t Seed() const { return seed; }
 
     SimulatedDevice device{Game::Info()};
 

@@ -334,33 +334,38 @@ float AreaOf(const ScreenVertex* corners) {
 /// What opaque triangles cover of each row, so that what lies behind them need not be painted there.
 class Rasteriser::Cover {
 public:
-    /// From the triangles from `first` on that leave nothing of what is behind them to be seen.
+    /// From the triangles from `first` on that leave nothing of what is behind them to be seen. Those that fill a
+    /// quarter of the screen, such as a sky, are left out: they hide little, and would join every run into one that
+    /// hides nothing, as nothing lies behind them.
     void Build(const BatchList& frame, size_t first) {
         for (const int row : touchedRows) rows[static_cast<size_t>(row)].clear();
         touchedRows.clear();
         rows.resize(static_cast<size_t>(frame.Height()));
+        const float large = static_cast<float>(frame.Width() * frame.Height()) / 4;
         for (const Batch& batch : frame.Batches()) {
             for (size_t i = std::max(batch.first, first * 3); i < batch.first + batch.count; i += 3) {
                 const ScreenVertex* corners = &frame.Vertices()[i];
                 const bool isOpaque = frame.HasOpaquePicture(i / 3) &&
                                       std::all_of(corners, corners + 3,
                                                   [](const ScreenVertex& corner) { return corner.color.alpha == 255; });
-                if (!isOpaque) continue;
+                if (!isOpaque || std::abs(AreaOf(corners)) / 2 >= large) continue;
+                const auto triangle = static_cast<uint32_t>(i / 3);
                 ForEachRow(corners, batch.clip, [&](int row, int begin, int end, float) {
-                    std::vector<Columns>& runs = rows[static_cast<size_t>(row)];
+                    std::vector<Run>& runs = rows[static_cast<size_t>(row)];
                     if (runs.empty()) touchedRows.push_back(row);
-                    runs.push_back({begin, end});
+                    runs.push_back({begin, end, triangle});
                 });
             }
         }
         for (const int row : touchedRows) Merge(rows[static_cast<size_t>(row)]);
     }
 
-    /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that nothing covers.
+    /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that nothing in front of `triangle`
+    /// covers.
     template <class Paint>
-    void ForEachUncovered(int row, int begin, int end, const Paint& paint) const {
-        for (const Columns covered : rows[static_cast<size_t>(row)]) {
-            if (covered.end <= begin) continue;
+    void ForEachUncovered(int row, int begin, int end, size_t triangle, const Paint& paint) const {
+        for (const Run covered : rows[static_cast<size_t>(row)]) {
+            if (covered.end <= begin || covered.firstTriangle <= triangle) continue;
             if (covered.begin >= end) break;
             if (covered.begin > begin) paint(begin, covered.begin);
             begin = covered.end;
@@ -370,12 +375,20 @@ public:
     }
 
 private:
-    static void Merge(std::vector<Columns>& runs) {
-        std::ranges::sort(runs, {}, &Columns::begin);
+    /// Pixels that opaque triangles cover, the first of which has that place in the frame.
+    struct Run {
+        int begin, end;
+        uint32_t firstTriangle;
+    };
+
+    static void Merge(std::vector<Run>& runs) {
+        std::ranges::sort(runs, {}, &Run::begin);
         size_t kept = 0;
-        for (const Columns run : runs) {
+        for (const Run run : runs) {
             if (kept > 0 && run.begin <= runs[kept - 1].end) {
-                runs[kept - 1].end = std::max(runs[kept - 1].end, run.end);
+                Run& joined = runs[kept - 1];
+                joined = {joined.begin, std::max(joined.end, run.end),
+                          std::min(joined.firstTriangle, run.firstTriangle)};
             } else {
                 runs[kept++] = run;
             }
@@ -383,18 +396,21 @@ private:
         runs.resize(kept);
     }
 
-    std::vector<std::vector<Columns>> rows;
+    std::vector<std::vector<Run>> rows;
     std::vector<int> touchedRows;
 };
 
 namespace {
 
-/// Paints a triangle within an area, and where a cover is given, only where it leaves the pixels to be seen.
-void PaintTriangle(const ScreenVertex* corners, const AtlasPage& page, const Rect& clip, const Area& area,
+/// Paints the triangle at that place in the frame, within an area, and where a cover is given, only where it leaves
+/// the pixels to be seen.
+void PaintTriangle(const BatchList& frame, size_t triangle, const Batch& batch, const Area& area,
                    const Rasteriser::Cover* cover, Bitmap& target) {
+    const ScreenVertex* corners = &frame.Vertices()[triangle * 3];
+    const AtlasPage& page = *batch.page;
     const Planes planes(corners, page.bitmap, AreaOf(corners));
     const auto paintSpan = SpanPainterFor(corners);
-    ForEachRow(corners, clip, [&](int row, int first, int end, float y) {
+    ForEachRow(corners, batch.clip, [&](int row, int first, int end, float y) {
         const std::span<const Columns> band = area.Band(row);
         if (band.empty() || band.front().begin >= end || band.back().end <= first) return;
         const Ramps ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
@@ -403,7 +419,7 @@ void PaintTriangle(const ScreenVertex* corners, const AtlasPage& page, const Rec
         for (const Columns run : band) {
             const int from = std::max(first, run.begin), to = std::min(end, run.end);
             if (from >= to) continue;
-            cover ? cover->ForEachUncovered(row, from, to, paint) : paint(from, to);
+            cover ? cover->ForEachUncovered(row, from, to, triangle, paint) : paint(from, to);
         }
     });
 }
@@ -413,24 +429,8 @@ void PaintTriangles(const BatchList& frame, size_t first, size_t end, const Area
                     Bitmap& target) {
     for (const Batch& batch : frame.Batches()) {
         const size_t from = std::max(batch.first, first * 3), to = std::min(batch.first + batch.count, end * 3);
-        for (size_t i = from; i < to; i += 3) {
-            PaintTriangle(&frame.Vertices()[i], *batch.page, batch.clip, area, cover, target);
-        }
+        for (size_t i = from; i < to; i += 3) PaintTriangle(frame, i / 3, batch, area, cover, target);
     }
-}
-
-/// The place after the last triangle that covers a quarter of the screen or more: those are worth not painting where
-/// they are covered.
-size_t BackdropEnd(const BatchList& frame) {
-    const float large = static_cast<float>(frame.Width() * frame.Height()) / 4;
-    const Rect screen{{0, 0}, {static_cast<float>(frame.Width()), static_cast<float>(frame.Height())}};
-    for (size_t i = frame.Vertices().size(); i >= 3; i -= 3) {
-        const ScreenVertex* corners = &frame.Vertices()[i - 3];
-        const std::array points{corners[0].position, corners[1].position, corners[2].position};
-        const Vec2 size = Rect::Enclosing(points).Within(screen).Size();
-        if (size.x * size.y >= large) return i / 3;
-    }
-    return 0;
 }
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
@@ -476,10 +476,8 @@ void Rasteriser::Paint(const BatchList& frame, Bitmap& target) {
         }
     }
     if (!area.IsEmpty()) {
-        const size_t backdropEnd = std::max(BackdropEnd(frame), keptTriangles);
-        if (backdropEnd > keptTriangles) cover->Build(frame, backdropEnd);
-        PaintTriangles(frame, keptTriangles, backdropEnd, area, cover.get(), target);
-        PaintTriangles(frame, backdropEnd, frame.Vertices().size() / 3, area, nullptr, target);
+        cover->Build(frame, keptTriangles);
+        PaintTriangles(frame, keptTriangles, frame.Vertices().size() / 3, area, cover.get(), target);
     }
     Remember(frame);
     lastShared = shared;

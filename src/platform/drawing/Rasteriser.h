@@ -21,8 +21,7 @@ class BatchList;
 ///   order. A tile over which nothing changed keeps its pixels: while the camera stands, only what moves is painted.
 /// - **Kept backdrop.** The triangles that begin a frame just as they began the last two, such as a sky that hangs on
 ///   the camera, are painted once, whole, and copied into each tile that is painted from then on.
-/// - **Covered backdrop.** Triangles that fill a quarter of the screen or more, and all before them, are not painted
-///   where opaque triangles after them cover, such as ground over the far hills.
+/// - **Covered pixels.** A triangle is not painted where opaque ones after it cover, such as ground over the far hills.
 /// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
 ///   only where it may read some.
 /// - **Opaque texels.** Where all that filtering reads is opaque, what is below is neither read nor blended.

@@ -210,6 +210,9 @@ void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const 
     std::copy_n(rest.begin(), to - x, target + x);
 }
 
+/// Shorter spans are painted whole: to find their ink would take longer.
+constexpr int SHORTEST_TRIMMED = 32;
+
 /// Narrows the pixels from `from` to before `to` of an upright span to those that may read a texel with any ink.
 bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
     const auto row = static_cast<size_t>(ramps[V].start >> 16);
@@ -232,7 +235,9 @@ bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
 template <Tint TINT>
 void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
     if (ramps[V].step != 0) return PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
-    if (TrimToInk(from, to, page, ramps)) PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps);
+    if (to - from < SHORTEST_TRIMMED || TrimToInk(from, to, page, ramps)) {
+        PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps);
+    }
 }
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
@@ -433,6 +438,14 @@ void PaintTriangles(const BatchList& frame, size_t first, size_t end, const Area
     }
 }
 
+/// What hangs on the camera comes to the screen by way of the world, and so is never quite where it was once the camera
+/// has moved. So little apart, two corners give the same pixels but for a rounding.
+bool IsAlmostTheSame(const ScreenVertex& a, const ScreenVertex& b) {
+    constexpr float DRIFT = 1.0f / 1024;
+    return std::abs(a.position.x - b.position.x) <= DRIFT && std::abs(a.position.y - b.position.y) <= DRIFT &&
+           a.uv == b.uv && a.color == b.color;
+}
+
 uint64_t Mix(uint64_t hash, uint64_t value) {
     hash = (hash ^ value) * 0x9e3779b97f4a7c15;
     return hash ^ hash >> 29;
@@ -548,6 +561,9 @@ void Rasteriser::Keep(const BatchList& frame, size_t shared) {
     }
     whole->Whole(frame.Width(), frame.Height());
     PaintTriangles(frame, keptTriangles, stable, *whole, nullptr, kept);
+    keptCorners.resize(keptTriangles * 3);
+    keptCorners.insert(keptCorners.end(), frame.Vertices().begin() + static_cast<ptrdiff_t>(keptTriangles * 3),
+                       frame.Vertices().begin() + static_cast<ptrdiff_t>(stable * 3));
     keptTriangles = stable;
 }
 
@@ -559,7 +575,8 @@ size_t Rasteriser::SharedTriangles(const BatchList& frame) const {
         const Source source{batch.page->contentId, batch.clip};
         for (; triangle * 3 < batch.first + batch.count && triangle < comparable; ++triangle) {
             if (lastSources[triangle] != source ||
-                std::memcmp(&corners[triangle * 3], &lastCorners[triangle * 3], 3 * sizeof(ScreenVertex)) != 0) {
+                !std::equal(&corners[triangle * 3], &corners[triangle * 3 + 3],
+                            &(triangle < keptTriangles ? keptCorners : lastCorners)[triangle * 3], IsAlmostTheSame)) {
                 return triangle;
             }
         }

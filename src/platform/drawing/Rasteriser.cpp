@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/drawing/BatchList.h"
 
@@ -210,6 +211,8 @@ void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const 
     std::copy_n(rest.begin(), to - x, target + x);
 }
 
+/// Shorter spans are not looked at for one colour under them: to look would take longer than to paint.
+constexpr int SHORTEST_SOLID = 16;
 /// Shorter spans are painted whole: to find their ink would take longer.
 constexpr int SHORTEST_TRIMMED = 32;
 
@@ -232,8 +235,56 @@ bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
     return from < to;
 }
 
+/// The one colour that a span reads, if all the texels under it are alike, as under a stretched plain shape.
+std::optional<uint32_t> SolidTexel(int from, int to, const Bitmap& texture, const Ramps& ramps) {
+    auto range = [&](const Ramp& ramp) {
+        const uint32_t first = ramp.At(Words{} + static_cast<uint32_t>(from))[0];
+        const uint32_t last = ramp.At(Words{} + static_cast<uint32_t>(to - 1))[0];
+        return std::pair{static_cast<int>(std::min(first, last) >> 16),
+                         static_cast<int>(std::max(first, last) >> 16) + 1};
+    };
+    const auto [left, right] = range(ramps[U]);
+    const auto [top, bottom] = range(ramps[V]);
+    constexpr int MOST_TEXELS_ACROSS = 3;
+    if (right - left >= MOST_TEXELS_ACROSS || bottom - top >= MOST_TEXELS_ACROSS) return std::nullopt;
+    const uint32_t texel = texture.Row(top)[left];
+    for (int y = top; y <= bottom; ++y) {
+        if (!std::all_of(texture.Row(y) + left, texture.Row(y) + right + 1,
+                         [&](uint32_t other) { return other == texel; })) {
+            return std::nullopt;
+        }
+    }
+    return texel;
+}
+
+/// Lays one colour over the pixels from `from` to before `to`.
+template <Tint TINT>
+void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel, const Ramps& ramps) {
+    if (texel == 0) return;
+    Channels color = Split(Words{} + texel);
+    if (TINT != Tint::Plain) {
+        const Channels tint = TintAt(ramps, FIRST_STEPS);
+        color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
+    }
+    int x = from;
+    for (; x + GROUP <= to; x += GROUP) {
+        const Words pixels = Blend(color, Load(target + x));
+        std::memcpy(target + x, &pixels, sizeof pixels);
+    }
+    std::array<uint32_t, GROUP> rest{};
+    std::copy(target + x, target + to, rest.begin());
+    const Words pixels = Blend(color, Load(rest.data()));
+    std::memcpy(rest.data(), &pixels, sizeof pixels);
+    std::copy_n(rest.begin(), to - x, target + x);
+}
+
 template <Tint TINT>
 void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
+    if (TINT != Tint::Graded && to - from >= SHORTEST_SOLID) {
+        if (const auto texel = SolidTexel(from, to, page.bitmap, ramps)) {
+            return PaintSolidSpan<TINT>(target, from, to, *texel, ramps);
+        }
+    }
     if (ramps[V].step != 0) return PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
     if (to - from < SHORTEST_TRIMMED || TrimToInk(from, to, page, ramps)) {
         PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps);
@@ -339,21 +390,24 @@ float AreaOf(const ScreenVertex* corners) {
 /// What opaque triangles cover of each row, so that what lies behind them need not be painted there.
 class Rasteriser::Cover {
 public:
-    /// From the triangles from `first` on that leave nothing of what is behind them to be seen. Those that fill a
-    /// quarter of the screen, such as a sky, are left out: they hide little, and would join every run into one that
-    /// hides nothing, as nothing lies behind them.
+    /// From the triangles from `first` on that leave nothing of what is behind them to be seen. Those that open the
+    /// frame are left out, since there is nothing behind them: a sky would join every run into one that hides nothing.
     void Build(const BatchList& frame, size_t first) {
         for (const int row : touchedRows) rows[static_cast<size_t>(row)].clear();
         touchedRows.clear();
         rows.resize(static_cast<size_t>(frame.Height()));
-        const float large = static_cast<float>(frame.Width() * frame.Height()) / 4;
+        size_t opening = first;
         for (const Batch& batch : frame.Batches()) {
             for (size_t i = std::max(batch.first, first * 3); i < batch.first + batch.count; i += 3) {
                 const ScreenVertex* corners = &frame.Vertices()[i];
                 const bool isOpaque = frame.HasOpaquePicture(i / 3) &&
                                       std::all_of(corners, corners + 3,
                                                   [](const ScreenVertex& corner) { return corner.color.alpha == 255; });
-                if (!isOpaque || std::abs(AreaOf(corners)) / 2 >= large) continue;
+                if (!isOpaque) continue;
+                if (i / 3 == opening) {
+                    ++opening;
+                    continue;
+                }
                 const auto triangle = static_cast<uint32_t>(i / 3);
                 ForEachRow(corners, batch.clip, [&](int row, int begin, int end, float) {
                     std::vector<Run>& runs = rows[static_cast<size_t>(row)];

@@ -27,6 +27,7 @@ class BatchList;
 /// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
 ///   only where it may read some.
 /// - **Opaque texels.** Where all that filtering reads is opaque, what is below is neither read nor blended.
+/// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour.
 class Rasteriser {
 public:
     Rasteriser();

@@ -314,19 +314,21 @@ public:
             perY[i] = ((c[i] - base[i]) * ab.x - (b[i] - base[i]) * ac.x) / area;
             low[i] = std::min({base[i], b[i], c[i]});
             high[i] = std::max({base[i], b[i], c[i]});
+            if (low[i] == high[i]) {
+                constants[i] = {static_cast<uint32_t>(low[i] * FIXED_ONE), 0};
+            } else {
+                varying[varyingCount++] = i;
+            }
         }
     }
 
     /// Both ends are held within the corners' values, so that rounding in a sliver never reads outside the texture.
     Ramps Along(Vec2 start, int length) const {
-        Ramps ramps;
+        Ramps ramps = constants;
         const auto steps = static_cast<float>(length - 1);
         const float perStep = FIXED_ONE / std::max(steps, 1.0f);
-        for (int i = 0; i < ATTRIBUTE_COUNT; ++i) {
-            if (low[i] == high[i]) {
-                ramps[i] = {static_cast<uint32_t>(low[i] * FIXED_ONE), 0};
-                continue;
-            }
+        for (int k = 0; k < varyingCount; ++k) {
+            const int i = varying[k];
             float exact = base[i] + perX[i] * (start.x - origin.x) + perY[i] * (start.y - origin.y);
             float first = std::clamp(exact, low[i], high[i]);
             float last = std::clamp(exact + perX[i] * steps, low[i], high[i]);
@@ -351,6 +353,10 @@ private:
 
     Vec2 origin;
     Attributes base, perX, perY, low, high;
+    /// The ramps of the attributes that are the same all over, and which the others are.
+    Ramps constants{};
+    std::array<int, ATTRIBUTE_COUNT> varying{};
+    int varyingCount = 0;
 };
 
 auto SpanPainterFor(const ScreenVertex* corners) {

@@ -78,7 +78,7 @@ TEST_F(HomeTest, AfterTheLastLevelPlayIsRandomOrSaysThatMoreIsComing) {
     EXPECT_THAT(game.Panels(), ElementsAre("FinishEndlessPanel"));
 
     Play("tap FinishEndlessPanel.Close \n tap SettingPanel.SetUp \n tap SettingPanel.Randomlevel");
-    EXPECT_THAT(Texts(*Home::Instance), Contains("Random Level"));
+    EXPECT_THAT(Texts(*Home::Instance), Contains("Random level"));
     Play("tap SettingPanel.Close \n tap Home.PlayNow");
     EXPECT_THAT(LogText(), testing::ContainsRegex("RANDOM MISSION: [0-9]{2,3}\n"));
 }

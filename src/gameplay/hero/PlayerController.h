@@ -173,7 +173,7 @@ private:
     void BeginAirSlash();
     void EndAirSlash();
     void HitShield(const Collider& shield);
-    void HitMonster(Monster& monster, bool isUpSwing);
+    void HitMonster(Monster& monster, const Collider& struck, bool isUpSwing);
     void HitObject(Collider& collider);
     void KnockAway(Body& projectile);
     void ResetScreen();

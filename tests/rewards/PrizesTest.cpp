@@ -98,8 +98,13 @@ TEST_F(PrizesTest, TheLastDayOpensAtMidnightAndEndsTheRow) {
         EXPECT_EQ(PrefInfo::GetCoin(), coins);
         EXPECT_EQ(PrefInfo::GetCurrentSkin(), 38);
     }
-    Play("clock 2026-03-05 09:00:00 \n launch \n tap DailyRewardPanel.SetUp \n wait 0.5");
+    const auto isBadgeShown = [] { return NodeIn(*Home::Instance, "DailyGift").Find("Notice")->IsLive(); };
+    Play("clock 2026-03-05 09:00:00 \n launch");
+    EXPECT_FALSE(isBadgeShown());
+    Play("tap DailyRewardPanel.SetUp \n wait 0.5");
     EXPECT_FALSE(CanTap("DailyRewardButton.OnClaim"));
+    Play("pref DailyStreek 6 \n launch");
+    EXPECT_TRUE(isBadgeShown());
 }
 
 TEST_F(PrizesTest, GiftsStopTimeAndGiveWhatTheyShow) {

@@ -50,6 +50,19 @@ TEST_F(BossTest, TheBarFollowsTheFightAndGivesTheBannerBack) {
     EXPECT_EQ(bar.LocalScale(), Vec2{});
 }
 
+TEST_F(BossTest, AHitBeforeTheFightOpensLeavesTheOpeningAlone) {
+    for (const Bout& bout : {MINOTAUR, SLIME_KING}) {
+        StartLevel(bout);
+        PlaceHero(-5.8f);
+        game.Await("the boss", [] { return boss->node->IsLive(); });
+        Hit(100);
+        AwaitClip("jump1", 5);
+        AwaitClip(bout.boss == "Boss1" ? "attack1" : "attack", 5);
+        EXPECT_TRUE(GameUI::Instance->bossHealthBar->node->IsLive()) << bout;
+        EXPECT_EQ(boss->hp, boss->maxHP) << bout;
+    }
+}
+
 TEST_F(BossTest, TheFightHasItsOwnMusicUntilItIsWonOrGivenUp) {
     StartLevel(MINOTAUR);
     const AudioSource& music = Find<AudioSource>("Music");

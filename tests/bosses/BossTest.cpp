@@ -23,9 +23,12 @@ void BossTest::StartLevel(const Bout& bout) {
     std::string map = ReadFile(SharedAssets().Locate(fmt::format("levels/Block/Level {}.tmx", bout.level)));
     map.insert(map.find("<property "), R"(<property name="TapLevelMap.enemyCount" value="99"/>)");
     const std::string counted = fmt::format(
-        R"($1><properties><property name="Boss/{}.deadCallback" value="[Arena.Open, TapLevelMap.Check]"/></properties></object>)",
-        bout.boss);
-    UseLevelText(std::regex_replace(map, std::regex(R"((<object name="Fight"[^>]*)/>)"), counted), bout.level);
+        R"(<property name="Boss/{}.deadCallback" value="[Arena.Open, TapLevelMap.Check]"/>)", bout.boss);
+    // The campaign may give the fight properties of its own.
+    map = std::regex_replace(map, std::regex(R"((<object name="Fight"[^>]*[^/]>\s*<properties>))"), "$1" + counted);
+    map = std::regex_replace(map, std::regex(R"((<object name="Fight"[^>]*)/>)"),
+                             "$1><properties>" + counted + "</properties></object>");
+    UseLevelText(map, bout.level);
 
     Play(fmt::format("pref Heart 3 \n pref PlayerRank {} \n launch \n start Block {}", bout.rank, bout.level));
     boss = Content().GetInChildren<Boss>();

@@ -50,6 +50,22 @@ TEST_F(BossTest, TheBarFollowsTheFightAndGivesTheBannerBack) {
     EXPECT_EQ(bar.LocalScale(), Vec2{});
 }
 
+TEST_F(BossTest, TheBeatenBossLeavesAChestThatGrowsInAndThenGivesTheKey) {
+    StartFight(SPIDER_QUEEN);
+    const Node& chest = *boss->node->Parent()->Find("Chest");
+    EXPECT_FALSE(chest.IsActive());
+    PlaceHero(chest.Position().x - ArenaCentre().x);
+    Hit(9999);
+    Play("wait 1 \n press use \n wait 0.5");
+    EXPECT_TRUE(chest.IsLive());
+    EXPECT_EQ(chest.Find("Treasure")->ChildCount(), 4) << "it cannot be opened while it grows";
+
+    game.Wait(1.5f);
+    EXPECT_EQ(chest.Find("Look")->LocalScale(), Vec2(1, 1));
+    Play("press use");
+    game.Await("the key", [] { return Hero().collectedKey == 0; });
+}
+
 TEST_F(BossTest, TheFightHasItsOwnMusicUntilItIsWonOrGivenUp) {
     StartLevel(MINOTAUR);
     const AudioSource& music = Find<AudioSource>("Music");

@@ -3,18 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Schema.h"
 #include "framework/camera/CameraShake.h"
-#include "gameplay/level/doors/Key.h"
-
-namespace {
-
-constexpr Vec2 KEY_LEAP{0, 1.7f};
-
-}  // namespace
 
 void Arena::Describe(Schema<Arena>& schema) {
     schema.Required("boss", &Arena::boss)
         .Required("gates", &Arena::gates)
-        .Required("key", &Arena::key)
+        .Required("chest", &Arena::chest)
         .Field("viewReach", &Arena::viewReach);
     schema.Operation("Close", &Arena::Close).Operation("Open", &Arena::Open);
 }
@@ -32,7 +25,7 @@ void Arena::Close() {
 void Arena::Open() {
     if (!std::exchange(isClosed, false)) return;
     MoveGates("Open");
-    key->Show(key->node->Position(), KEY_LEAP);
+    chest->SetActive(true);
 
     CameraShake& camera = *CameraShake::Instance;
     camera.left = levelLeft;

@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 
 class Animator;
-class Key;
 
 /// The hall of a boss fight, with its node on the middle of the floor. For the length of the fight its gates are shut
 /// and the camera stays on it.
@@ -15,7 +14,7 @@ public:
 
     /// Shuts the hero in, and brings the boss into play.
     void Close();
-    /// Lifts the gates, and drops the key.
+    /// Lifts the gates, and brings out the chest that holds the key.
     void Open();
 
     bool IsClosed() const { return isClosed; }
@@ -26,7 +25,8 @@ private:
     Ref<Node> boss;
     /// With the triggers "Close" and "Open".
     std::vector<Ref<Animator>> gates;
-    Ref<Key> key;
+    /// Switched off until the boss is beaten.
+    Ref<Node> chest;
     /// How far to each side the camera may look during the fight.
     float viewReach = 10;
 

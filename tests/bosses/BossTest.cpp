@@ -22,8 +22,8 @@ void BossTest::StartLevel(const Bout& bout) {
     // The count of right answers stands in for a counter; a level that needs 99 is never won that way.
     std::string map = ReadFile(SharedAssets().Locate(fmt::format("levels/Block/Level {}.tmx", bout.level)));
     map.insert(map.find("<property "), R"(<property name="TapLevelMap.enemyCount" value="99"/>)");
-    const std::string counted = fmt::format(
-        R"(<property name="Boss/{}.deadCallback" value="[Arena.Open, TapLevelMap.Check]"/>)", bout.boss);
+    const std::string counted =
+        fmt::format(R"(<property name="Boss/{}.deadCallback" value="[Arena.Open, TapLevelMap.Check]"/>)", bout.boss);
     // The campaign may give the fight properties of its own.
     map = std::regex_replace(map, std::regex(R"((<object name="Fight"[^>]*[^/]>\s*<properties>))"), "$1" + counted);
     map = std::regex_replace(map, std::regex(R"((<object name="Fight"[^>]*)/>)"),

@@ -116,6 +116,38 @@ TEST_F(MovementTest, RestsHalfASecondBetweenJumps) {
     EXPECT_GT(Perform({{Jump, 1}}, 12), 0.2f);
 }
 
+TEST_F(MovementTest, APlankHoldsAJumpThatEndsAboveItsTopAndOtherwiseShowsNoLanding) {
+    struct Case {
+        const char* name;
+        /// Where the feet are at the top of the jump, from the top of the plank.
+        float peakOverTop;
+        bool holds;
+    };
+    constexpr float PEAK = FLOOR + 2.46f;
+    constexpr float PLANK_HALF_HEIGHT = 0.2f;
+    Enter();
+    for (const Case& c : {Case{"just above", 0.15f, true}, Case{"at", 0, true}, Case{"just below", -0.15f, false}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        const float top = PEAK - c.peakOverTop;
+        Node& plank = Spawn(fmt::format("{{template: level/ledge, position: [{}, {}], size: [2.6, 0.4]}}", START,
+                                        top - PLANK_HALF_HEIGHT));
+        game.Wait(0.5f);
+
+        int landingsAboveTheFloor = 0;
+        game.Press(Jump);
+        for (int frame = 0; frame < 120; ++frame) {
+            const bool wasStanding = Hero().IsStanding();
+            game.RunFrames(1);
+            if (!wasStanding && Hero().IsStanding() && Hero().GetPos().y > FLOOR + 0.5f) ++landingsAboveTheFloor;
+        }
+        EXPECT_TRUE(Hero().IsStanding());
+        EXPECT_NEAR(Hero().GetPos().y, c.holds ? top : FLOOR, 0.05f);
+        EXPECT_EQ(landingsAboveTheFloor, c.holds ? 1 : 0);
+        plank.Destroy();
+    }
+}
+
 TEST_F(MovementTest, OneFingerRunsWhileAnotherJumps) {
     Enter();
     const auto place = [](std::string_view button) {

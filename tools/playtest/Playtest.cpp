@@ -144,9 +144,13 @@ void Playtest::Release(PlayerInput input) {
 }
 
 void Playtest::Press(PlayerInput input) {
-    Hold(input);
+    PressKey(KEYS[static_cast<size_t>(input)]);
+}
+
+void Playtest::PressKey(KeyCode key) {
+    RunningInput().KeyDown(key);
     RunFrames(PRESS_FRAMES);
-    if (game) Release(input);
+    if (game) RunningInput().KeyUp(key);
     RunFrames(1);
 }
 

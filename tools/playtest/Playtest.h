@@ -62,6 +62,7 @@ public:
     void Release(PlayerInput input);
     /// Holds it for a moment and lets go.
     void Press(PlayerInput input);
+    void PressKey(KeyCode key);
 
     /// Goes from the home screen into a level, and runs until that is up.
     void Start(GameMode mode, int level);

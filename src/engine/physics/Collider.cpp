@@ -69,6 +69,10 @@ Vec2 Collider::ClosestPoint(Vec2 point) const {
     return closest.value_or(point);
 }
 
+bool Collider::IsOneWay() const {
+    return oneWay && oneWay->IsRunning() && usedByEffector;
+}
+
 Rect Collider::Bounds() const {
     Physics::ReadyWorld();
     if (fixtureCount == 0) return {node->Position(), node->Position()};

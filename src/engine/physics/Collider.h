@@ -33,6 +33,9 @@ public:
     /// The upright box around it in the world; for one that is off, the position of its node.
     Rect Bounds() const;
 
+    /// Whether a running `OneWayEffector` lets things through it from below.
+    bool IsOneWay() const;
+
     /// Whether a `OneWayEffector` on or above its node applies to it.
     bool usedByEffector = true;
 

@@ -139,6 +139,14 @@ void ContactTracker::Deliver() {
     }
 }
 
+bool ContactTracker::Holds(const Collider& collider, const Body& body) const {
+    return std::ranges::any_of(pairs, [&](const Pair& pair) {
+        if (pair.isTrigger || !pair.first || !pair.second) return false;
+        const auto holds = [&](const Collider& a, const Collider& b) { return &a == &collider && b.body == &body; };
+        return holds(*pair.first, *pair.second) || holds(*pair.second, *pair.first);
+    });
+}
+
 float ContactTracker::GripOf(const Collider& collider, Vec2 surfaceNormal) {
     const bool stands = surfaceNormal.y > FLOOR_SLOPE && collider.body && collider.body->velocity.x == 0;
     return stands ? collider.grip : 0;
@@ -171,7 +179,7 @@ bool ContactTracker::LayersMeet(const Collider& a, const Collider& b) {
 
 bool ContactTracker::LetsThrough(const Collider& platform, const Collider& other, Vec2 point, Vec2 normal,
                                  float approach) {
-    if (!platform.oneWay || !platform.oneWay->IsRunning() || !platform.usedByEffector) return false;
+    if (!platform.IsOneWay()) return false;
     if (!platform.oneWay->IsTop(normal)) return true;
     if (Find(earlierPairs, KeyOf(platform, other))) return false;
     if (approach < -RESTING_SPEED) return true;

@@ -20,6 +20,8 @@ public:
     void FindWhatEnters(Collider& trigger);
     /// Makes the calls: all exits first, then enters and stays, each by the age of their colliders.
     void Deliver();
+    /// Whether the two touched solidly in the step that was delivered last.
+    bool Holds(const Collider& collider, const Body& body) const;
 
 private:
     /// Two colliders that meet. `first` is the older one.

@@ -47,6 +47,10 @@ void Physics::Step() {
     contacts->Deliver();
 }
 
+bool Physics::Holds(const Collider& collider, const Body& body) {
+    return Get().contacts->Holds(collider, body);
+}
+
 void Physics::Sync() {
     hasNewColliders = false;
     for (Body* body : bodies) body->Sync();

@@ -48,6 +48,10 @@ public:
         return OverlapCircle(point, 0, mask, buffer);
     }
 
+    /// Whether the solid collider held up or pushed back the body in the last step. One that let it through, as a
+    /// one-way platform does from below, did not.
+    static bool Holds(const Collider& collider, const Body& body);
+
     /// Advances by `Time::STEP`, then makes the contact calls.
     void Step();
 

@@ -159,6 +159,7 @@ private:
     void TakeOff();
     /// False on water, which gives no footing.
     bool Land(const Collider& ground);
+    const Collider* FindGround() const;
     void Splash();
     void HoldFooting(const Collision& collision);
     bool IsJumpRested() const;

@@ -21,6 +21,8 @@ constexpr float GRAB_REST = 0.5f;
 /// What an outside push loses in a step.
 constexpr float PUSH_DECAY = 0.9f;
 constexpr float GROUND_PROBE_RADIUS = 0.15f;
+/// More than the feet ever stand on at once.
+constexpr size_t MOST_FOOTINGS = 8;
 /// The upward part of the normal of a slope of 45 degrees.
 constexpr float STEEPEST_FOOTING = 0.7f;
 constexpr float PUSH_PROBE_RADIUS = 0.05f;
@@ -124,7 +126,7 @@ bool PlayerController::IsPushing() {
 // The ground
 
 bool PlayerController::IsGrounded() {
-    const Collider* ground = Physics::OverlapCircle(GetPos(), GROUND_PROBE_RADIUS, groundLayer);
+    const Collider* ground = FindGround();
     if (!ground) {
         if (isGrounded) TakeOff();
         isGrounded = false;
@@ -132,6 +134,15 @@ bool PlayerController::IsGrounded() {
         isGrounded = Land(*ground);
     }
     return isGrounded;
+}
+
+/// A plank that lets the hero through from below is ground only once it holds him, so he never lands inside it.
+const Collider* PlayerController::FindGround() const {
+    std::array<Collider*, MOST_FOOTINGS> found{};
+    for (const Collider* ground : Physics::OverlapCircle(GetPos(), GROUND_PROBE_RADIUS, groundLayer, found)) {
+        if (!ground->IsOneWay() || Physics::Holds(*ground, *rb2d)) return ground;
+    }
+    return nullptr;
 }
 
 void PlayerController::TakeOff() {

@@ -28,6 +28,7 @@ std::optional<KeyCode> KeyOf(SDL_Scancode key) {
         case SDL_SCANCODE_A: return KeyCode::A;
         case SDL_SCANCODE_D: return KeyCode::D;
         case SDL_SCANCODE_J: return KeyCode::J;
+        case SDL_SCANCODE_P: return KeyCode::P;
         case SDL_SCANCODE_W: return KeyCode::W;
         case SDL_SCANCODE_X: return KeyCode::X;
         case SDL_SCANCODE_Z: return KeyCode::Z;

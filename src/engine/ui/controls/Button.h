@@ -17,6 +17,7 @@ public:
     /// Whether one of them is "Class.Operation".
     bool IsBoundTo(std::string_view operation) const;
     std::span<const KeyCode> Keys() const { return keys; }
+    void SetKeys(std::vector<KeyCode> value) { keys = std::move(value); }
     /// Whether it is a control that acts for as long as it is held, like a direction.
     bool ActsWhileHeld() const { return !up.All().empty(); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/flow/Chapter.h"
 #include "framework/flow/Controller.h"
 #include "screens/menus/messages/MessagePanel.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr float SECONDS_PER_FACE = 0.08f;
+/// The key that plays the current level, as it plays on from any panel.
+constexpr KeyCode PLAY_KEY = KeyCode::Enter;
 
 }  // namespace
 
@@ -37,6 +40,7 @@ void LevelButton::SetUp(int newLevel, GameMode newMode, bool isCurrent, bool isU
     bossMark->SetActive(IsBossLevel(level + 1));
     lockMark->SetActive(isLocked);
     node->SetLocalScale(1);
+    node->Get<Button>()->SetKeys(isSelected ? std::vector{PLAY_KEY} : std::vector<KeyCode>{});
 }
 
 void LevelButton::OnFrame() {

@@ -96,6 +96,18 @@ TEST_P(RouteTest, IsWonUnhurt) {
 
 INSTANTIATE_TEST_SUITE_P(Pilot, RouteTest, testing::ValuesIn(CASES), [](const auto& test) { return test.param.name; });
 
+TEST_F(PilotTest, WinsWithAPersonsHandsToo) {
+    // Gaps, timed traps, a lever and its lift, and a fight.
+    for (const size_t index : {1, 4, 7, 9}) {
+        const Case& each = CASES[index];
+        Begin("take\n" + each.steps + "\nrun Door", each.floor, each.things);
+        const int hearts = PrefInfo::GetHeart();
+        Play("solve person");
+        EXPECT_TRUE(GameController::Instance->isLevelDone) << each.name;
+        EXPECT_EQ(PrefInfo::GetHeart(), hearts) << each.name;
+    }
+}
+
 TEST_F(PilotTest, MovesTheHeroNoFasterThanHeCanRun) {
     Begin("take\nrun Door");
     Pilot pilot(game);

@@ -125,9 +125,13 @@ void Playtest::Tap(std::string_view operation, int number) {
 }
 
 void Playtest::TapScreen(Vec2 pixel) {
+    TouchScreen(pixel);
+    RunFrames(1);
+}
+
+void Playtest::TouchScreen(Vec2 pixel) {
     RunningInput().FingerDown(FINGER, pixel);
     RunningInput().FingerUp(FINGER, pixel);
-    RunFrames(1);
 }
 
 void Playtest::TapWorld(Vec2 point) {

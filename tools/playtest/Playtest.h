@@ -56,6 +56,8 @@ public:
     void Tap(std::string_view operation, int number = 1);
     /// Touches a pixel, counted from the bottom left, for one frame.
     void TapScreen(Vec2 pixel);
+    /// The same, but for the next frame: it runs none.
+    void TouchScreen(Vec2 pixel);
     void TapWorld(Vec2 point);
     /// These two run no frame.
     void Hold(PlayerInput input);
@@ -84,6 +86,8 @@ public:
     std::vector<std::string> Buttons() const;
     /// One line of JSON.
     std::string State();
+
+    uint64_t Seed() const { return seed; }
 
     SimulatedDevice device{Game::Info()};
 

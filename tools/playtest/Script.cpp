@@ -92,6 +92,11 @@ void Start(Call& call) {
     call.playtest.Start(mode, call.arguments.Integer());
 }
 
+void Solve(Call& call) {
+    const Handedness hands = call.arguments.IsEmpty() ? Handedness::Exact : call.arguments.Named<Handedness>();
+    Pilot(call.playtest, hands, call.playtest.Seed()).Solve();
+}
+
 void EndAd(Call& call) {
     call.arguments.Either("finish", "close") ? call.playtest.FinishAd() : call.playtest.CloseAd();
 }
@@ -107,7 +112,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"release", [](Call& call) { call.playtest.Release(call.arguments.Named<PlayerInput>()); }},
     {"press", [](Call& call) { call.playtest.Press(call.arguments.Named<PlayerInput>()); }},
     {"start", Start},
-    {"solve", [](Call& call) { Pilot(call.playtest).Solve(); }},
+    {"solve", Solve},
     {"ad", EndAd},
     {"background", [](Call& call) { call.playtest.RunningGame().SetInBackground(true); }},
     {"foreground", [](Call& call) { call.playtest.RunningGame().SetInBackground(false); }},

@@ -25,7 +25,8 @@ void RequireInWorld(const Node& node, const Rect& bounds) {
 
 }  // namespace
 
-Referee::Referee(Node& level, int heartsAllowed) : level(&level), heartsAllowed(heartsAllowed) {
+Referee::Referee(Node& level, int heartsAllowed, int hpAllowed)
+    : level(&level), heartsAllowed(heartsAllowed), hpAllowed(hpAllowed) {
     const CameraShake& camera = *CameraShake::Instance;
     world = {{camera.left, camera.bottom}, {camera.right, camera.top}};
     level.ForEach<PlayerController>([&](PlayerController& hero) { heroes.push_back({&hero, hero.currentHp}); });
@@ -44,6 +45,7 @@ bool Referee::NoteHits() {
 
 void Referee::Enforce() {
     if (heartsLost > heartsAllowed) throw PlaytestError(heartsAllowed == 0 ? "he has died" : "he has died too often");
+    if (hpLost > hpAllowed) throw PlaytestError(fmt::format("he has lost {} HP", hpLost));
     if (++frames % FRAMES_BETWEEN_SEARCHES == 0) RequireInWorld(*level, world);
 }
 

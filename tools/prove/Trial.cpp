@@ -8,12 +8,14 @@
 #include "framework/flow/Chapter.h"
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/UpgradeManager.h"
+#include "gameplay/enemies/Monster.h"
 #include "gameplay/hero/CheckPoint.h"
 #include "gameplay/hero/PlayerController.h"
 #include "platform/device/Folders.h"
 #include "platform/drawing/Screenshot.h"
 #include "playtest/Playtest.h"
 #include "playtest/pilot/Pilot.h"
+#include "playtest/pilot/travel/Ghost.h"
 #include "prove/FilmStrip.h"
 #include "prove/Overview.h"
 #include "prove/Referee.h"
@@ -23,6 +25,18 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int HEARTS = 3;
+/// A new player has one heart, and the first levels must not take it. The very first cost him a HP at most.
+constexpr int FIRST_LEVELS = 10;
+constexpr int GENTLEST_LEVELS = 3;
+/// With a person's hands, a level may cost a heart, and a boss fight two.
+constexpr int HEARTS_A_LEVEL = 1;
+constexpr int HEARTS_A_FIGHT = 2;
+/// How near the hero what hurts him must be to be blamed for it.
+constexpr float BLAME_DISTANCE = 0.5f;
+/// How far a monster reaches with what the pilot does not see of him.
+constexpr float FOE_REACH = 5;
+/// What hurts may be gone in the frame after.
+constexpr int BLAME_FRAMES = 6;
 /// What a player is taken to spend on the sword, for each level won: four coins' worth.
 constexpr int COINS_PER_LEVEL = 400;
 constexpr int PRICE_PER_RANK = 400;
@@ -37,8 +51,32 @@ int AffordableRank(int level) {
     }
 }
 
+/// What a run may cost: the hearts that the player has at its start, and the most hearts and HP that he may lose.
+struct Stakes {
+    int hearts = HEARTS;
+    int heartsAllowed = 0;
+    int hpAllowed = Referee::ANY_HP;
+};
+
+Stakes StakesOf(const Trial& trial) {
+    const bool isFight = IsBossLevel(trial.level);
+    if (trial.hands == Handedness::Exact) return {.heartsAllowed = isFight ? HEARTS : 0};
+    // A room is only a part of a level: it must be won, and shows what it costs.
+    if (!trial.room.empty()) return {.heartsAllowed = HEARTS};
+    if (trial.mode == GameMode::Block && trial.level <= FIRST_LEVELS) {
+        return {.hearts = 1, .hpAllowed = trial.level <= GENTLEST_LEVELS ? 1 : Referee::ANY_HP};
+    }
+    return {.heartsAllowed = isFight ? HEARTS_A_FIGHT : HEARTS_A_LEVEL};
+}
+
+/// The object whose part that is, and the part.
+std::string NameOf(const Node& part) {
+    const Node* object = part.Parent();
+    return object && !object->name.empty() ? fmt::format("{}/{}", object->name, part.name) : part.name;
+}
+
 void Begin(Playtest& game, const Trial& trial) {
-    PrefInfo::SetHeart(HEARTS);
+    PrefInfo::SetHeart(StakesOf(trial).hearts);
     PrefInfo::SetPlayerRank(AffordableRank(trial.level));
     // Whoever plays a challenge mode has been through the tutorial.
     if (trial.mode != GameMode::Block) Prefs::SetInt("MoveTut", 1);
@@ -58,7 +96,9 @@ private:
     void Fly();
     void RestAt(Vec2 place);
     void OnStep(const Pilot& pilot, const RouteStep& step);
-    void OnFrame(const Pilot& pilot);
+    void OnFrame(Pilot& pilot);
+    /// What has just hurt him, as far as the pilot can see.
+    std::string Blame(Pilot& pilot) const;
     void Save(const Bitmap& picture, std::string_view kind);
     float Seconds() const { return static_cast<float>(frames) * Time::FRAME; }
 
@@ -76,6 +116,8 @@ private:
     std::vector<Vec2> restingPlaces = trial.restingPlaces;
     int frames = 0;
     std::string details;
+    /// What has hurt him, and how often.
+    std::map<std::string, int> harms;
 };
 
 Outcome Session::Run() {
@@ -89,6 +131,11 @@ Outcome Session::Run() {
     }
     std::string report = fmt::format("{} {}: {:.0f} s", failure ? "FAILED" : "won   ", trial.name, Seconds());
     if (referee) report += referee->Losses();
+    if (!harms.empty()) {
+        std::vector<std::string> blamed;
+        for (const auto& [harm, count] : harms) blamed.push_back(count > 1 ? fmt::format("{} x{}", harm, count) : harm);
+        report += fmt::format(" ({})", fmt::join(blamed, ", "));
+    }
     if (failure) details += fmt::format("  {}\n", *failure);
 
     if (failure && evidence.shotOfFailure && game.IsRunning()) Save(TakeScreenshot(), "failure");
@@ -97,13 +144,15 @@ Outcome Session::Run() {
         Begin(game, trial);
         Save(overview.Draw(game, trial.room), "map");
     }
-    return {!failure, Seconds(), report + '\n' + details};
+    const Losses losses = referee ? Losses{referee->HpLost(), referee->HeartsLost()} : Losses{};
+    return {!failure, Seconds(), losses, report + '\n' + details};
 }
 
 void Session::Fly() {
-    Pilot pilot(game);
+    Pilot pilot(game, trial.hands, trial.seed);
     if (trial.seed > 1) pilot.dawdle = RandomStream(trial.seed).Range(0.0f, LONGEST_DAWDLE);
-    referee.emplace(pilot.Level(), IsBossLevel(trial.level) ? HEARTS : 0);
+    const Stakes stakes = StakesOf(trial);
+    referee.emplace(pilot.Level(), stakes.heartsAllowed, stakes.hpAllowed);
     const Subscription steps = pilot.onStep.Subscribe([&](const RouteStep& step) { OnStep(pilot, step); });
     const Subscription ticks = pilot.onFrame.Subscribe([&] { OnFrame(pilot); });
     pilot.Solve();
@@ -136,15 +185,41 @@ void Session::OnStep(const Pilot& pilot, const RouteStep& step) {
     }
 }
 
-void Session::OnFrame(const Pilot& pilot) {
+void Session::OnFrame(Pilot& pilot) {
     ++frames;
     if (evidence.film && isInPicture) film.Look();
     if (evidence.map) overview.Follow(pilot.Hero());
     if (referee->NoteHits()) {
         overview.MarkHit(pilot.Feet());
-        if (evidence.trace) details += fmt::format("  {:6.2f} s  hit: {}\n", Seconds(), pilot.DescribeHero());
+        const std::string harm = Blame(pilot);
+        ++harms[harm];
+        if (evidence.trace)
+            details += fmt::format("  {:6.2f} s  hit by {}: {}\n", Seconds(), harm, pilot.DescribeHero());
     }
     referee->Enforce();
+}
+
+std::string Session::Blame(Pilot& pilot) const {
+    const Rect body = Ghost::BodyAt(pilot.Feet());
+    const Danger* nearest = nullptr;
+    float least = BLAME_DISTANCE;
+    for (const Danger* danger : pilot.lookout.DangersIn(body.Grown(BLAME_DISTANCE + 1))) {
+        const std::optional<Rect> lately = danger->Lately(BLAME_FRAMES);
+        if (!lately) continue;
+        const Rect& harm = *lately;
+        const float distance = std::max(
+            {harm.min.x - body.max.x, body.min.x - harm.max.x, harm.min.y - body.max.y, body.min.y - harm.max.y});
+        if (distance < least) std::tie(nearest, least) = std::pair(danger, distance);
+    }
+    if (nearest) return NameOf(*nearest->source->node);
+    // A boss strikes with more than the colliders that he shows.
+    const Monster* foe = nullptr;
+    float foeDistance = FOE_REACH;
+    pilot.Level().ForEach<Monster>([&](const Monster& monster) {
+        const float distance = Distance(monster.GetPos(), pilot.Feet());
+        if (!monster.isDead && distance < foeDistance) std::tie(foe, foeDistance) = std::pair(&monster, distance);
+    });
+    return foe ? NameOf(*foe->node) : "something unseen";
 }
 
 void Session::Save(const Bitmap& picture, std::string_view kind) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "framework/flow/GameMode.h"
+#include "playtest/pilot/Hands.h"
 
 /// One play of one map, by its route.
 struct Trial {
@@ -23,6 +24,7 @@ struct Trial {
     /// The places of that room, as it is drawn, where a level may have a checkpoint.
     std::vector<Vec2> restingPlaces;
     uint64_t seed = 1;
+    Handedness hands = Handedness::Exact;
 };
 
 /// What to show of a trial, beyond its outcome.
@@ -34,9 +36,16 @@ struct Evidence {
     std::filesystem::path folder;
 };
 
+/// What a run has cost the player.
+struct Losses {
+    int hp = 0;
+    int hearts = 0;
+};
+
 struct Outcome {
     bool isWon = false;
     float gameSeconds = 0;
+    Losses losses;
     /// Lines of text.
     std::string report;
 };

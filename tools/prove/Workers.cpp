@@ -22,6 +22,7 @@ struct Entry {
     bool isOver = false;
     bool isWon = false;
     float gameSeconds = 0;
+    Losses losses;
 };
 
 std::span<Entry> ShareEntries(size_t count) {
@@ -47,6 +48,7 @@ void Work(std::span<const Trial> trials, const Evidence& evidence, std::vector<f
         Print(outcome.report);
         entry.isWon = outcome.isWon;
         entry.gameSeconds = outcome.gameSeconds;
+        entry.losses = outcome.losses;
         entry.isOver = true;
     }
 }
@@ -74,6 +76,8 @@ Tally PlayAll(std::span<const Trial> trials, const Evidence& evidence, const std
     for (const Entry& entry : entries) {
         tally.won += entry.isWon;
         tally.gameSeconds += entry.gameSeconds;
+        tally.isWon.push_back(entry.isWon);
+        tally.losses.push_back(entry.losses);
     }
     return tally;
 }

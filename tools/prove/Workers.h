@@ -7,6 +7,9 @@
 struct Tally {
     int won = 0;
     double gameSeconds = 0;
+    /// By trial.
+    std::vector<bool> isWon;
+    std::vector<Losses> losses;
 };
 
 /// Shares the trials out among so many processes, which print each report as it comes. A game is alone in its process,

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/device/Folders.h"
+#include "prove/Curve.h"
 #include "prove/Programme.h"
 #include "prove/Workers.h"
 
@@ -18,12 +19,13 @@ constexpr const char* USAGE = R"(Plays rooms and levels by their routes, straigh
   prove all                        every room and every level
 )";
 
-std::vector<Trial> OnSeeds(const std::vector<Trial>& trials, uint64_t first, uint64_t count) {
+std::vector<Trial> OnSeeds(const std::vector<Trial>& trials, uint64_t first, uint64_t count, Handedness hands) {
     std::vector<Trial> all;
     for (const Trial& trial : trials) {
         for (uint64_t seed = first; seed < first + count; ++seed) {
             Trial& copy = all.emplace_back(trial);
             copy.seed = seed;
+            copy.hands = hands;
             if (seed != 1) copy.name += fmt::format(" seed {}", seed);
         }
     }
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     uint64_t firstSeed = 1;
     uint64_t seeds = 1;
     int playedAs = 0;
+    Handedness hands = Handedness::Exact;
     int processes = static_cast<int>(std::thread::hardware_concurrency());
     Evidence evidence{.folder = BuiltAssets().parent_path() / "proofs"};
 
@@ -54,6 +57,9 @@ int main(int argc, char** argv) {
     parser.add_option("--seed", firstSeed, "The first seed. From 2 on, the hero also idles before each room");
     parser.add_option("--seeds", seeds, "Play on so many seeds")->check(CLI::PositiveNumber);
     parser.add_option("--as", playedAs, "Play rooms and rows as this main level: its look and its sword");
+    parser.add_option("--hands", hands, "Whose hands play: exact ones, or a person's, which are late and uneven")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Handedness>{{"exact", Handedness::Exact}, {"person", Handedness::Person}}));
     parser.add_option("-j,--jobs", processes, "Processes at a time")->check(CLI::PositiveNumber);
     parser.add_flag("--trace", evidence.trace, "Print each step and each hit");
     parser.add_flag("--shot", evidence.shotOfFailure, "Save the screen at a failure");
@@ -65,10 +71,15 @@ int main(int argc, char** argv) {
         parser.parse(argc, argv);
         Programme programme(SOURCE_ASSETS);
         programme.playedAs = playedAs;
-        const std::vector<Trial> trials = OnSeeds(programme.TrialsFor(words), firstSeed, seeds);
+        const std::vector<Trial> trials = OnSeeds(programme.TrialsFor(words), firstSeed, seeds, hands);
         const Tally tally = PlayAll(trials, evidence, {SOURCE_ASSETS, BuiltAssets()}, processes);
-        fmt::print("{} of {} won; {:.0f} s of play at {:.0f} times real time on each core\n", tally.won, trials.size(),
-                   tally.gameSeconds, tally.gameSeconds / SecondsWorked());
+        if (trials.size() > 1) fmt::print("{}", CurveOf(trials, tally));
+        for (size_t i = 0; i < trials.size(); ++i) {
+            if (!tally.isWon[i]) fmt::print("failed: {} on seed {}\n", trials[i].name, trials[i].seed);
+        }
+        fmt::print("{} of {} won with {} hands; {:.0f} s of play at {:.0f} times real time on each core\n", tally.won,
+                   trials.size(), EnumNames(hands)[static_cast<size_t>(hands)], tally.gameSeconds,
+                   tally.gameSeconds / SecondsWorked());
         return tally.won == std::ssize(trials) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         return parser.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

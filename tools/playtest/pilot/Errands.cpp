@@ -65,6 +65,7 @@ void Use(Pilot& pilot, const Thing& thing) {
     pilot.obstacle = "the use button does not show";
     while (!pilot.CanUse()) StandBy(pilot);
     pilot.Press(PlayerInput::Use);
+    pilot.AwaitHands();
     pilot.Frames(USE_FRAMES);
     while (!OnScreenKeyHandler::Instance->isActive) pilot.Frame();
 }
@@ -78,7 +79,9 @@ void Push(Pilot& pilot, const Thing& box, float x) {
         pilot.obstacle = "it does not move on";
         const auto hasFallen = [&] { return LooseBounds(box).Centre().y < pilot.Feet().y - HOLE_DEPTH / 4; };
         // What a box slides once he lets go.
-        const auto slide = [&] { return std::pow(box.Velocity().x, 2.0f) / 8; };
+        const auto slide = [&] {
+            return std::pow(box.Velocity().x, 2.0f) / 8 + std::abs(box.Velocity().x) * pilot.Lag();
+        };
         do {
             pilot.Steer(direction);
             pilot.Frame();
@@ -138,6 +141,7 @@ void SwitchHero(Pilot& pilot) {
     pilot.Steer(0);
     const PlayerController* before = &pilot.Hero();
     pilot.Press(PlayerInput::Switch);
+    pilot.AwaitHands();
     pilot.Frame();
     if (&pilot.Hero() == before) throw PlaytestError("there is no other hero to switch to");
     while (!pilot.Hero().isVisible) pilot.Frame();

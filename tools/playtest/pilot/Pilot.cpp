@@ -24,6 +24,12 @@ namespace {
 constexpr float ARRIVAL_MARGIN = 0.06f;
 /// Seconds from the last step to the win: a key flies to its lock, and the bars rise.
 constexpr float VICTORY_SECONDS = 10;
+/// In frames: a direction that is let go after one is not heard, and it takes him a frame less far than it is held.
+constexpr int SHORTEST_PRESS = 2;
+/// How near his mark a person can stop him.
+constexpr float PERSON_MARGIN = 0.095f;
+/// In frames: a second press of a direction within this sprints.
+constexpr uint64_t DOUBLE_TAP = 12;
 /// The tutorial is the only thing that takes a direction away for longer.
 constexpr int TUTORIAL_FRAMES = 6;
 /// The buttons that turn an offer down.
@@ -53,12 +59,13 @@ PlayerInput KeyFor(float direction) {
 
 }  // namespace
 
-Pilot::Pilot(Playtest& game) : game(game) {
+Pilot::Pilot(Playtest& game, Handedness handedness, uint64_t seed) : hands(game, handedness, seed), game(game) {
     if (!game.IsRunning() || !LevelMap::Loaded()) throw PlaytestError("no level is running");
     game.Await("the controls",
                [] { return OnScreenKeyHandler::Instance && OnScreenKeyHandler::Instance->IsRunning(); });
     content = LevelMap::Loaded()->content;
     lookout.Survey(*content);
+    lookout.isScreenBound = handedness == Handedness::Person;
 
     World::Get().Root().ForEach<Button>([&](Button& button) {
         if (button.IsBoundTo("OnScreenKeyHandler.Use")) useButton = &button;
@@ -83,7 +90,7 @@ void Pilot::Solve() {
     } catch (const LevelWon&) {
         AwaitVictory();
     } catch (const PlaytestError& error) {
-        if (game.IsRunning()) HoldKey(0);
+        if (game.IsRunning()) hands.Drop();
         throw PlaytestError(fmt::format("{}: {}; {}", step.Describe(), error.what(), DescribeHero()));
     }
 }
@@ -103,7 +110,7 @@ void Pilot::Play(const RouteStep& next) {
 }
 
 void Pilot::AwaitVictory() {
-    HoldKey(0);
+    hands.Drop();
     const GameController& flow = *GameController::Instance;
     game.Await("the end of the level", [&] { return flow.isLevelDone; });
     // A wrong answer ends a level too, and costs a heart.
@@ -128,6 +135,24 @@ PlayerController& Pilot::Hero() const {
 
 Vec2 Pilot::Feet() const {
     return Hero().GetPos();
+}
+
+Vec2 Pilot::ExpectedFeet() const {
+    const PlayerController& hero = Hero();
+    // He goes on as he goes while the keys stay as they are, whether he rides, sprints or is held up. What carries him
+    // goes on when he lets go.
+    const float now = hero.Velocity().x;
+    const float carried = hands.Held() == 0 ? now : 0;
+    float x = Feet().x;
+    for (int frame = 0; frame < hands.Lag(); ++frame) {
+        const float held = hands.HeldIn(frame);
+        x += (held == hands.Held() ? now : carried + held * hero.moveSpeed) * Time::FRAME;
+    }
+    return {x, Feet().y};
+}
+
+int Pilot::LagSteps() const {
+    return static_cast<int>(std::lround(Lag() / Time::STEP));
 }
 
 bool Pilot::HasFooting() const {
@@ -165,29 +190,43 @@ bool Pilot::CanUse() const {
 
 // Hands
 
-void Pilot::HoldKey(float direction) {
-    if (direction == held) return;
-    if (held != 0) game.Release(KeyFor(held));
-    if (direction != 0) game.Hold(KeyFor(direction));
-    held = direction;
-}
-
-bool Pilot::SteerTo(float x) {
-    const float way = x - Feet().x;
+bool Pilot::SteerTo(float x, bool isPassing) {
+    const float way = x - ExpectedFeet().x;
     // At a sprint, or on a carrier, one step can take him across the margin.
-    const float margin = std::max(ARRIVAL_MARGIN, std::abs(Hero().Velocity().x) * Time::STEP * 0.55f);
-    const bool isThere = std::abs(way) <= margin;
-    Steer(isThere ? 0 : Sign(way));
-    return isThere;
+    float margin = std::max(ARRIVAL_MARGIN, std::abs(Hero().Velocity().x) * Time::STEP * 0.55f);
+    const bool isSettled = hands.Held() == 0 && !hands.IsSteering();
+    if (hands.Lag() > 0 && isSettled) margin = std::max(margin, PERSON_MARGIN);
+    if (std::abs(way) > margin) {
+        // As far as he runs while a press is on its way.
+        const float reach = Hero().moveSpeed * Time::FRAME * static_cast<float>(hands.Lag());
+        if (isSettled && hands.Lag() > 0 && hands.FramesSincePress() < DOUBLE_TAP) {
+            // Pressed again so soon, he would sprint.
+            Steer(0);
+        } else if (isSettled && std::abs(way) < reach) {
+            // A key that is let go late puts him only about there; the last bit is one short press.
+            Steer(0);
+            const int frames = 1 + static_cast<int>(std::lround(std::abs(way) / (Hero().moveSpeed * Time::FRAME)));
+            hands.Press(KeyFor(way), std::max(SHORTEST_PRESS, frames));
+        } else if (!isSettled && std::abs(way) < 2 * reach && Sign(way) != hands.Chosen()) {
+            // Near the mark, a change of mind would only make him dither, or sprint off with a double tap. He lets go,
+            // and mends the rest once his hands are still.
+            Steer(0);
+        } else {
+            Steer(Sign(way));
+        }
+        return false;
+    }
+    Steer(0);
+    return hands.Lag() == 0 || isPassing || (isSettled && std::abs(x - Feet().x) <= margin);
 }
 
 void Pilot::Face(float direction) {
-    Steer(Hero().Facing() == direction ? 0 : direction);
+    Steer(0);
+    if (Hero().Facing() != direction && !hands.IsSteering()) hands.Press(KeyFor(direction), 1);
 }
 
 void Pilot::Press(PlayerInput input) {
-    game.Hold(input);
-    game.Release(input);
+    if (!hands.IsComing(input)) hands.Press(input);
 }
 
 void Pilot::Strike() {
@@ -195,9 +234,16 @@ void Pilot::Strike() {
 }
 
 void Pilot::Tap(Vec2 point) {
-    HoldKey(0);
-    game.TapWorld(point);
-    CheckLevel();
+    Steer(0);
+    hands.Hold(0);
+    hands.Tap(point);
+    do {
+        Frame();
+    } while (!hands.AreIdle());
+}
+
+void Pilot::AwaitHands() {
+    while (!hands.AreIdle()) Frame();
 }
 
 // Time
@@ -206,7 +252,8 @@ void Pilot::Frame() {
     if (--framesLeft < 0) throw PlaytestError(obstacle.empty() ? "its time has run out" : obstacle);
     if (Hero().IsStunned()) Strike();
     FollowTutorial();
-    HoldKey(steering);
+    hands.Hold(steering);
+    hands.Deliver();
     game.RunFrames(1);
     CheckLevel();
     AnswerPopUps();
@@ -230,7 +277,9 @@ void Pilot::AnswerPopUps() {
     const auto isUp = [](const Ref<Panel>& panel) { return panel && panel->node->IsLive() && !panel->IsClosing(); };
     if (!game.CurrentAd() && std::ranges::none_of(popUps, isUp)) return;
 
-    HoldKey(0);
+    hands.Drop();
+    // A player takes in what has come up before he answers it.
+    game.RunFrames(hands.Lag());
     const auto answer = [&] {
         if (game.CurrentAd()) game.CloseAd();
         for (const std::string& button : game.Buttons()) {
@@ -246,7 +295,7 @@ void Pilot::AnswerPopUps() {
 
 bool Pilot::IsSteeringHeard() const {
     const OnScreenKeyHandler& controls = *OnScreenKeyHandler::Instance;
-    return held == 0 || (held < 0 ? controls.isLeftDown : controls.isRightDown);
+    return hands.Held() == 0 || (hands.Held() < 0 ? controls.isLeftDown : controls.isRightDown);
 }
 
 void Pilot::FollowTutorial() {
@@ -256,7 +305,7 @@ void Pilot::FollowTutorial() {
     if (framesUnheard < TUTORIAL_FRAMES) return;
 
     framesUnheard = 0;
-    HoldKey(0);
+    hands.Drop();
     const std::vector<std::string> buttons = game.Buttons();
     const auto isOffered = [&](std::string_view button) { return std::ranges::count(buttons, button) > 0; };
     if (isOffered("OnScreenKeyHandler.JumpDown") && !isOffered("OnScreenKeyHandler.OnRightDown")) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "playtest/pilot/Hands.h"
 #include "playtest/pilot/route/Route.h"
 #include "playtest/pilot/sight/Lookout.h"
 #include "playtest/pilot/sight/Thing.h"
@@ -15,13 +16,16 @@ class PlayerController;
 class Playtest;
 enum class PlayerInput;
 
-/// Plays the running level by its route. It sees the whole world, but has only a player's hands.
+/// Plays the running level by its route. It sees the world as a player who knows the level, and has a player's hands.
 ///
 /// A step is a plain function that sets the hands and calls `Frame` until it is done. It needs no time limit of its
 /// own: `Frame` throws when the step has taken too long, and when the level is over.
+///
+/// With a person's hands, what it chooses happens a little later. It leads its choices by the lag that it counts on:
+/// it lets go of a direction before he gets there, and reckons with where he and what threatens him will be by then.
 class Pilot {
 public:
-    explicit Pilot(Playtest& game);
+    explicit Pilot(Playtest& game, Handedness handedness = Handedness::Exact, uint64_t seed = 0);
 
     /// Plays until the level is won. Otherwise throws a `PlaytestError` that names the step and the hero's state.
     void Solve();
@@ -33,6 +37,8 @@ public:
     /// The selected one.
     PlayerController& Hero() const;
     Vec2 Feet() const;
+    /// Where his feet will be when what the pilot chooses now reaches the game, as far as it can tell.
+    Vec2 ExpectedFeet() const;
     /// He stands, and is not just passing a ledge.
     bool HasFooting() const;
     Node& Level() const { return *content; }
@@ -50,20 +56,28 @@ public:
 
     /// Holds left (-1), right (1) or neither until told otherwise.
     void Steer(float direction) { steering = direction; }
-    /// Steers toward `x`, and lets go there. True once he is there.
-    bool SteerTo(float x);
-    /// Turns him round on the spot, over the next two frames.
+    /// Steers toward `x`, and lets go there. True once he is there, and nothing more is on its way; or, when he is only
+    /// passing through, as soon as he will be there by the time his hands could do something else.
+    bool SteerTo(float x, bool isPassing = false);
+    /// Turns him round on the spot, with a short press of that direction.
     void Face(float direction);
-    /// Presses and lets go, at the start of the next frame.
+    /// Presses and lets go. Nothing while a press of it is on its way.
     void Press(PlayerInput input);
     /// Nothing while the sword rests or the button is away.
     void Strike();
     void Tap(Vec2 point);
+    /// Runs frames until all that the hands are doing has reached the game.
+    void AwaitHands();
 
     void Frame();
     void Frames(int count);
 
+    /// Seconds, and physics steps, from a choice to its effect, as the pilot counts on them.
+    float Lag() const { return hands.LagSeconds(); }
+    int LagSteps() const;
+
     Lookout lookout;
+    Hands hands;
     /// Seconds that he idles before each room, so that a run meets the traps at another moment.
     float dawdle = 0;
     /// Why the step is not getting on, for the report if its time runs out.
@@ -76,7 +90,6 @@ private:
     /// Ends the route from within any step.
     struct LevelWon {};
 
-    void HoldKey(float direction);
     void Play(const RouteStep& next);
     void AwaitVictory();
     void CheckLevel();
@@ -95,9 +108,8 @@ private:
     RouteStep step;
     int framesLeft = 0;
     std::list<Thing> watched;
-    /// The direction that is wanted for the next frame, and the one whose key is down.
+    /// The direction that is wanted for the next frame.
     float steering = 0;
-    float held = 0;
     /// For how many frames the game has not taken the held direction.
     int framesUnheard = 0;
 };

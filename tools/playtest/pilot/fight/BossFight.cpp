@@ -141,14 +141,15 @@ bool IsCorneredBy(const Boss& boss, Vec2 feet) {
 }
 
 void VaultOver(Pilot& pilot, const Boss& boss) {
-    const float ahead = (pilot.Feet().x - boss.GetPos().x) * boss.Facing();
+    const float bossThen = boss.GetPos().x + boss.node->Get<Body>()->velocity.x * pilot.Lag();
+    const float ahead = (pilot.ExpectedFeet().x - bossThen) * boss.Facing();
     pilot.Steer(-boss.Facing());
     if (ahead > 1 && ahead < VAULT_DISTANCE && pilot.Hero().CanJump()) pilot.Press(PlayerInput::Jump);
     pilot.Frame();
 }
 
 void Exchange(Pilot& pilot, const Node& arena, Boss& boss, bool holdsBack) {
-    const Vec2 feet = pilot.Feet();
+    const Vec2 feet = pilot.ExpectedFeet();
     if (IsCorneredBy(boss, feet)) return VaultOver(pilot, boss);
     const Omens omens(arena, boss);
     const Monster* foe = ChooseFoe(pilot, arena, boss);

@@ -38,7 +38,8 @@ Vec2 BladeAt(Vec2 feet, float facing) {
 
 Move SafestMove(Pilot& pilot, const Intent& intent) {
     const PlayerController& hero = pilot.Hero();
-    const Vec2 feet = pilot.Feet();
+    // A move that he chooses now begins only once his hands have made it.
+    const Vec2 feet = pilot.ExpectedFeet();
     const bool canJump = pilot.HasFooting();
     const Move wish{.x = MoveTowards(feet.x, intent.x, SIDESTEPS.back()),
                     .jumpAt = intent.jump && canJump ? 0 : Move::NO_JUMP,
@@ -50,15 +51,16 @@ Move SafestMove(Pilot& pilot, const Intent& intent) {
 
     const Scenery scenery(pilot, arena);
     const Ghost ghost(hero, scenery);
+    const int lag = pilot.LagSteps();
     const auto costOf = [&](const Move& move) {
         const Course course =
             ghost.Try(move, feet, canJump ? 0 : std::min(hero.Velocity().y, ghost.jumpSpeed) - 0.001f);
         const bool isFall = !course.isLanded || (canJump && course.End().y < feet.y - SAFE_DROP);
         float cost = isFall && move.x != feet.x ? FALL_COST : 0;
         // When every move looks bad, the one that is soonest out of harm may still be good enough.
-        std::optional<int> hit = course.FirstHit(dangers, 0, CAUTION);
+        std::optional<int> hit = course.FirstHit(dangers, lag, CAUTION);
         if (hit) cost += HIT_COST - static_cast<float>(*hit);
-        for (; hit; hit = course.FirstHit(dangers, 0, CAUTION, *hit + 2)) cost += EXPOSURE_COST;
+        for (; hit; hit = course.FirstHit(dangers, lag, CAUTION, *hit + 2)) cost += EXPOSURE_COST;
         return cost;
     };
 
@@ -92,7 +94,7 @@ void Act(Pilot& pilot, const Intent& intent) {
 }
 
 void StandBy(Pilot& pilot) {
-    Act(pilot, {.x = pilot.Feet().x});
+    Act(pilot, {.x = pilot.ExpectedFeet().x});
 }
 
 void Guard(Pilot& pilot) {
@@ -105,7 +107,7 @@ void Guard(Pilot& pilot) {
         const Body* body = foe->AttachedBody();
         if (foe->HasTag("Blocker")) return;
         if (!body || !HarmOf(*foe, hero) || IsPartOf(*foe->node, "Bomb")) continue;
-        const Vec2 approach = RIGHT * ((hero.Velocity().x / 2 - body->velocity.x) * SWING_TIME);
+        const Vec2 approach = RIGHT * ((hero.Velocity().x / 2 - body->velocity.x) * (SWING_TIME + pilot.Lag()));
         if (SwordReaches(pilot.Feet() + approach, hero.Facing(), foe->Bounds())) return pilot.Strike();
     }
 }

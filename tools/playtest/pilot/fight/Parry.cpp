@@ -29,15 +29,16 @@ bool IsInLineOfFire(Vec2 chest, const Rect& thrower) {
            Physics::Raycast(chest + ahead / 2, DOWN, 1, COVER);
 }
 
-/// How far the nearest shot is that comes straight at him from that side.
-std::optional<float> IncomingShot(Vec2 chest, float side) {
+/// How far the nearest shot that comes straight at him from that side will be, so many seconds from now.
+std::optional<float> IncomingShot(Vec2 chest, float side, float seconds) {
     static const LayerMask SHOTS = LayerMask::Of({"Goblin"});
     std::array<Collider*, 8> buffer{};
     for (const Collider* near : Physics::OverlapCircle(chest, RANGE, SHOTS, buffer)) {
         const Spike* shot = near->node->Get<Spike>();
         if (!shot || shot->rb2d->gravityScale != 0 || shot->rb2d->velocity.x * side >= 0) continue;
         const Vec2 way = shot->node->Position() - chest;
-        if (way.x * side > 0 && std::abs(way.y) < 1) return std::abs(way.x);
+        if (way.x * side > 0 && std::abs(way.y) < 1)
+            return std::abs(way.x) - std::abs(shot->rb2d->velocity.x) * seconds;
     }
     return std::nullopt;
 }
@@ -51,7 +52,7 @@ void Parry(Pilot& pilot, Monster& foe) {
 
     const float way = body.Centre().x - chest.x;
     const float side = Sign(way);
-    const std::optional<float> shot = IncomingShot(chest, side);
+    const std::optional<float> shot = IncomingShot(chest, side, pilot.Lag());
     const bool isThrowing = foe.node->GetInChildren<Rig>()->CurrentClip(0) == "attack";
     const bool isInReach = std::abs(way) < STRIKE_DISTANCE;
     if (shot || isThrowing || isInReach) {

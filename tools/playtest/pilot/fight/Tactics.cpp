@@ -66,7 +66,7 @@ void Approach(Pilot& pilot, Monster& foe, const Scenery& scenery, Stance stance)
 /// One frame within a sword's length, or nearly.
 void Exchange(Pilot& pilot, const Monster& foe, Stance stance) {
     const PlayerController& hero = pilot.Hero();
-    const Vec2 feet = pilot.Feet();
+    const Vec2 feet = pilot.ExpectedFeet();
     const Rect body = BodyOf(foe);
     const float side = SideOf(feet, body);
     const float post = PostAt(body, side, stance.gap);
@@ -77,7 +77,7 @@ void Exchange(Pilot& pilot, const Monster& foe, Stance stance) {
     const bool isFallingOnIt = !pilot.HasFooting() && feet.y > body.Centre().y;
 
     const Vec2 closing = hero.Velocity() - foe.node->Get<Body>()->velocity * Vec2{1, 0};
-    const Vec2 feetAtHit = feet + Vec2{closing.x / 2, pilot.HasFooting() ? 0 : closing.y} * SWING_TIME;
+    const Vec2 feetAtHit = feet + Vec2{closing.x / 2, pilot.HasFooting() ? 0 : closing.y} * (SWING_TIME + pilot.Lag());
     Act(pilot, {.x = isAtPost ? feet.x : post,
                 .facing = -side,
                 .jump = isAtPost && isFacing && body.min.y > feet.y + STANDING_REACH,

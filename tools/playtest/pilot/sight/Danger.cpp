@@ -166,3 +166,10 @@ bool Danger::Hits(const Rect& body, float seconds, Caution caution) const {
     return std::ranges::any_of(std::array{0.0f, -caution.seconds, caution.seconds},
                                [&](float error) { return Touches(At(seconds + error), box, caution.distance); });
 }
+
+std::optional<Rect> Danger::Lately(int frames) const {
+    for (int ago = 0; ago < std::min(frames, static_cast<int>(sights.size())); ++ago) {
+        if (Ago(ago)) return Ago(ago);
+    }
+    return std::nullopt;
+}

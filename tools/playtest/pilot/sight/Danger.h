@@ -35,6 +35,8 @@ public:
     bool IsTimeless() const { return IsFixed() || habit == Habit::Unknown; }
     /// Whether it keeps no timetable.
     bool IsUnruly() const { return isWilful || habit == Habit::Flight; }
+    /// Where it has last hurt within so many frames, if anywhere.
+    std::optional<Rect> Lately(int frames) const;
     /// All that it has ever covered, if anything.
     const std::optional<Rect>& Haunt() const { return haunt; }
 

@@ -1,5 +1,6 @@
 #include "playtest/pilot/sight/Lookout.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/hero/PlayerController.h"
@@ -15,6 +16,11 @@ constexpr int FIRST_LOOK = 270;
 /// A cart stops for less than this at the ends of its track.
 constexpr int LONGEST_HALT = 30;
 constexpr float LEAST_MOVE = 0.01f;
+
+bool IsOnScreen(const Danger& danger) {
+    const std::optional<Rect> now = danger.Lately(1);
+    return now && Camera::Main() && now->Overlaps(Camera::Main()->View());
+}
 
 }  // namespace
 
@@ -60,6 +66,7 @@ std::vector<const Danger*> Lookout::DangersIn(const Rect& area, const Node* exce
         if (!danger.source || !danger.Haunt() || !danger.Haunt()->Overlaps(area.Grown(RANGE))) continue;
         if (except && danger.source->node->IsWithin(*except)) continue;
         danger.Study();
+        if (isScreenBound && danger.IsUnruly() && !IsOnScreen(danger)) continue;
         if (danger.Sweep() && danger.Sweep()->Overlaps(area)) found.push_back(&danger);
     }
     return found;

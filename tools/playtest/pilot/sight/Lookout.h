@@ -23,6 +23,10 @@ public:
     /// Whether a platform or box has moved just now.
     bool IsOnTheMove(const Collider& solid) const;
 
+    /// Whether it sees what goes as it pleases, like monsters and their shots, only while that is on the screen, as a
+    /// player does. What keeps a rhythm a player knows from before.
+    bool isScreenBound = false;
+
 private:
     struct Acquaintance {
         Ref<Component> component;

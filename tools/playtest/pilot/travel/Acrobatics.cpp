@@ -40,7 +40,9 @@ float JumpSpeed(const PlayerController& hero) {
 
 /// Whether a jump now comes down on the platform, whether that goes on or stops.
 bool CanLeapOnto(const Pilot& pilot, const Thing& platform) {
-    const Rect bounds = platform.Bounds();
+    // It goes on while his hands make the jump.
+    const Vec2 drift = platform.Velocity() * pilot.Lag();
+    const Rect bounds{platform.Bounds().min + drift, platform.Bounds().max + drift};
     const Vec2 way = Vec2{bounds.Centre().x, bounds.max.y + 0.25f} - pilot.Feet();
     return std::ranges::all_of(std::array{Vec2{}, platform.Velocity()}, [&](Vec2 velocity) {
         const auto time = Ghost::TimeToLand(JumpSpeed(pilot.Hero()) - velocity.y, way.y);
@@ -52,6 +54,10 @@ bool CanLeapOnto(const Pilot& pilot, const Thing& platform) {
 
 void Leap(Pilot& pilot, const std::function<float()>& aim) {
     pilot.Press(PlayerInput::Jump);
+    while (pilot.hands.IsComing(PlayerInput::Jump)) {
+        pilot.SteerTo(aim());
+        pilot.Frame();
+    }
     for (int frame = 0; frame < TAKE_OFF_FRAMES || !pilot.HasFooting() || pilot.Hero().Velocity().y > 3; ++frame) {
         pilot.SteerTo(aim());
         pilot.Frame();
@@ -90,13 +96,17 @@ void SwingOff(Pilot& pilot, Vec2 place, const std::function<bool(const Course& j
         const Scenery scenery(pilot, Rect{place, place}.Including(pilot.Feet()).Grown(4));
         const Ghost ghost(hero, scenery);
         const auto wouldDoFrom = [&](Vec2 from) { return wouldDo(ghost.Try({.x = place.x}, from, ghost.jumpSpeed)); };
-        if (wouldDoFrom(pilot.Feet()) && wouldDoFrom(pilot.Feet() - Vec2{forward, 0.3f} * doubt)) break;
+        // He lets go where the swing takes him by the time his hands have done it.
+        const Vec2 release = pilot.Feet() + hero.Velocity() * pilot.Lag();
+        if (wouldDoFrom(release) && wouldDoFrom(release - Vec2{forward, 0.3f} * doubt)) break;
         pilot.Steer(hero.Velocity().x * forward < -0.2f ? -forward : forward);
         pilot.Frame();
     }
     pilot.SteerTo(place.x);
     pilot.Press(PlayerInput::Jump);
-    pilot.Frame();
+    do {
+        pilot.Frame();
+    } while (pilot.hands.IsComing(PlayerInput::Jump));
 }
 
 /// From one rope or hook to the next.
@@ -120,6 +130,7 @@ void JumpUp(Pilot& pilot) {
     while (!pilot.Hero().CanJump()) StandBy(pilot);
     pilot.Steer(0);
     pilot.Press(PlayerInput::Jump);
+    pilot.AwaitHands();
     pilot.Frames(TAKE_OFF_FRAMES);
 }
 
@@ -159,8 +170,12 @@ void Fly(Pilot& pilot, float x, std::optional<float> y) {
     const float climb = y ? Sign(*y - pilot.Feet().y) : 0;
     while (true) {
         const bool isThere = pilot.SteerTo(x);
-        const bool isHighEnough = y && (pilot.Feet().y - *y) * climb >= 0;
-        if (y ? isHighEnough && std::abs(pilot.Feet().x - x) < 0.3f : isThere && pilot.HasFooting()) return;
+        // What comes next is done from the height that he will have reached by the time his hands do it.
+        const float lag = pilot.Lag();
+        const Vec2 then =
+            pilot.ExpectedFeet() + UP * (pilot.Hero().Velocity().y * lag - Ghost::GRAVITY * lag * lag / 2);
+        const bool isHighEnough = y && (then.y - *y) * climb >= 0;
+        if (y ? isHighEnough && std::abs(then.x - x) < 0.3f : isThere && pilot.HasFooting()) return;
         pilot.Frame();
     }
 }

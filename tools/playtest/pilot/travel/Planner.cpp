@@ -51,13 +51,13 @@ Planner::Planner(const PlayerController& hero, const Scenery& scenery, const Goa
     }
 }
 
-std::optional<Plan> Planner::Find(Vec2 start, std::span<const Danger* const> all, Caution wanted) {
+std::optional<Plan> Planner::Find(Vec2 start, std::span<const Danger* const> all, Caution wanted, int delay) {
     dangers = all;
     caution = wanted;
     for (auto& [key, spot] : spots) spot.leastCosts.clear();
     moments = std::ranges::all_of(dangers, &Danger::IsTimeless) ? 1 : HORIZON / PAUSE;
 
-    std::deque<Visit> visits{{.spot = &SpotAt(start)}};
+    std::deque<Visit> visits{{.spot = &SpotAt(start), .time = delay}};
     using Entry = std::pair<float, size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     open.emplace(0, 0);

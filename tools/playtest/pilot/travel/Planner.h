@@ -29,7 +29,8 @@ class Planner {
 public:
     Planner(const PlayerController& hero, const Scenery& scenery, const Goal& goal);
 
-    std::optional<Plan> Find(Vec2 start, std::span<const Danger* const> all, Caution wanted);
+    /// For a plan that begins so many physics steps from now.
+    std::optional<Plan> Find(Vec2 start, std::span<const Danger* const> all, Caution wanted, int delay = 0);
 
 private:
     struct Spot;

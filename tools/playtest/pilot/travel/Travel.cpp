@@ -89,18 +89,17 @@ std::vector<const Danger*> Journey::Dangers() const {
 }
 
 bool Journey::IsPlanSound() const {
-    if (plan.empty() || std::abs(pilot.Feet().x - expected.x) > 0.2f || std::abs(pilot.Feet().y - expected.y) > 0.3f) {
-        return false;
-    }
+    const Vec2 feet = pilot.ExpectedFeet();
+    if (plan.empty() || std::abs(feet.x - expected.x) > 0.2f || std::abs(feet.y - expected.y) > 0.3f) return false;
     const Course& next = plan.front();
     if (next.stepsInAir > 0 && next.isLanded) {
         // The ground may have moved or crumbled since.
         const Scenery scenery(pilot, next.Bounds().Including(pilot.Feet()).Grown(2));
-        const Course now = Ghost(pilot.Hero(), scenery).Try(next.move, pilot.Feet());
+        const Course now = Ghost(pilot.Hero(), scenery).Try(next.move, feet);
         if (!now.isLanded || Distance(now.End(), next.End()) > 0.3f) return false;
     }
     const std::vector<const Danger*> dangers = Dangers();
-    int time = 0;
+    int time = pilot.LagSteps();
     for (auto course = plan.begin(); course != plan.end() && time < CHECKED_STEPS; time += course++->Steps()) {
         if (course->FirstHit(dangers, time, LEAST_CAUTION)) return false;
     }
@@ -122,7 +121,7 @@ bool Journey::MakePlan() {
         pilot.obstacle = "he finds no safe moment to go";
     }
     for (const Caution caution : CAUTIONS) {
-        if (auto found = planner.Find(pilot.Feet(), dangers, caution)) {
+        if (auto found = planner.Find(pilot.ExpectedFeet(), dangers, caution, pilot.LagSteps())) {
             plan = std::move(*found);
             pilot.obstacle.clear();
             return true;
@@ -147,14 +146,16 @@ void Journey::Perform(const Course& course, bool isLast) {
     for (int steps = 0; !goal.isOver(); steps = static_cast<int>((Time::Now() - start) / Time::STEP + 0.2)) {
         const float drift = isLast && move.IsJump() ? goal.place().x - goalBefore : 0;
         const bool isSteering = !isPause && steps >= move.steerAt;
-        const bool isThere = isSteering ? pilot.SteerTo(move.x + drift) : (pilot.Steer(0), isPause);
+        const bool isThere = isSteering ? pilot.SteerTo(move.x + drift, !isLast) : (pilot.Steer(0), isPause);
         const int least = move.IsJump() ? course.Steps() / 2 : move.leastSteps;
-        const bool isLate = steps > course.Steps() + 8;
+        // Counted from when he chose it: it begins as late as his hands.
+        const int lag = pilot.LagSteps();
+        const bool isLate = steps > course.Steps() + 8 + lag;
         if (pilot.HasFooting() && ((isThere && steps >= least) || isLate)) return;
         const float upSpeed = pilot.Hero().Velocity().y;
         const bool isThrown = upSpeed > pilot.Hero().moveSpeed && (!move.IsJump() || steps > least);
-        if (isThrown || pilot.Hero().IsHanging() || steps > 2 * course.Steps() + 50) return;
-        if (!pilot.HasFooting() && IsFlyingIntoHarm(course, steps)) {
+        if (isThrown || pilot.Hero().IsHanging() || steps > 2 * course.Steps() + 50 + lag) return;
+        if (!pilot.HasFooting() && IsFlyingIntoHarm(course, std::max(steps - lag, 0))) {
             plan.clear();
             while (!pilot.HasFooting() && !pilot.Hero().IsHanging()) Act(pilot, {.x = move.x});
             return;

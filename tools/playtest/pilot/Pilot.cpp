@@ -17,9 +17,12 @@
 #include "gameplay/hero/PlayerManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/pilot/fight/Footwork.h"
+#include "playtest/pilot/travel/Ghost.h"
 
 namespace {
 
+/// How near the hero an object of the step is when he gets to it.
+constexpr float REACH = 0.5f;
 /// A little over half of what a hero runs in a physics step.
 constexpr float ARRIVAL_MARGIN = 0.06f;
 /// Seconds from the last step to the win: a key flies to its lock, and the bars rise.
@@ -101,6 +104,7 @@ void Pilot::Play(const RouteStep& next) {
     framesLeft = FramesIn(step.maxSeconds + dawdle);
     obstacle.clear();
     watched.clear();
+    aimedAt.clear();
     CheckLevel();
     if (isNewRoom) {
         for (int left = FramesIn(dawdle); left > 0 || !lookout.HasSeenEnough(); --left) StandBy(*this);
@@ -184,6 +188,10 @@ const Thing& Pilot::Watch(Node& object) {
     return thing;
 }
 
+void Pilot::Aim(const Node& object, const Rect& area) {
+    if (aimedAt.insert(&object).second) onAim.Raise(object, area);
+}
+
 bool Pilot::CanUse() const {
     return useButton && useButton->IsRunning();
 }
@@ -258,7 +266,11 @@ void Pilot::Frame() {
     CheckLevel();
     AnswerPopUps();
     lookout.Look(Hero());
-    for (Thing& thing : watched) thing.Look();
+    const Rect reach = Ghost::BodyAt(Feet()).Grown(REACH);
+    for (Thing& thing : watched) {
+        thing.Look();
+        if (thing.IsOn() && thing.Area().Size() != Vec2{} && thing.Area().Overlaps(reach)) Aim(*thing.node, thing.Area());
+    }
     onFrame.Raise();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <set>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,8 @@ public:
     const Thing& Watch(Node& object);
     /// Whether the use button has taken the place of the attack button.
     bool CanUse() const;
+    /// Says that it acts on something, which a player must then see: once an object and step.
+    void Aim(const Node& object, const Rect& area);
 
     // Hands
 
@@ -85,6 +88,8 @@ public:
 
     Event<const RouteStep&> onStep;
     Event<> onFrame;
+    /// What it acts on: what it strikes, and what the step names once the hero reaches it.
+    Event<const Node&, const Rect&> onAim;
 
 private:
     /// Ends the route from within any step.
@@ -108,6 +113,7 @@ private:
     RouteStep step;
     int framesLeft = 0;
     std::list<Thing> watched;
+    std::set<const Node*> aimedAt;
     /// The direction that is wanted for the next frame.
     float steering = 0;
     /// For how many frames the game has not taken the held direction.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <list>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -81,6 +81,8 @@ public:
 
     Lookout lookout;
     Hands hands;
+    /// Where the next step flies him, if it does. A player goes into what throws him there without stopping.
+    std::optional<float> onward;
     /// Seconds that he idles before each room, so that a run meets the traps at another moment.
     float dawdle = 0;
     /// Why the step is not getting on, for the report if its time runs out.
@@ -95,7 +97,7 @@ private:
     /// Ends the route from within any step.
     struct LevelWon {};
 
-    void Play(const RouteStep& next);
+    void Play(const RouteStep& next, const RouteStep* after);
     void AwaitVictory();
     void CheckLevel();
     void AnswerPopUps();

@@ -83,6 +83,8 @@ public:
     Hands hands;
     /// Where the next step flies him, if it does. A player goes into what throws him there without stopping.
     std::optional<float> onward;
+    /// The rope, hook or zipline that he has last held on to.
+    Ref<Node> handle;
     /// Seconds that he idles before each room, so that a run meets the traps at another moment.
     float dawdle = 0;
     /// Why the step is not getting on, for the report if its time runs out.

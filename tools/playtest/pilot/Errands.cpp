@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "gameplay/hero/InteractObject.h"
 #include "gameplay/hero/OnScreenKeyHandler.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/level/doors/Key.h"
@@ -67,9 +68,16 @@ const Key* FindKey(const Pilot& pilot) {
 void Use(Pilot& pilot, const Thing& thing) {
     pilot.obstacle = "it does not appear";
     while (!thing.IsOn()) StandBy(pilot);
+    // A press of the sword that was on its way when the use button came may have opened it already.
+    const InteractObject* object = thing.node->GetInChildren<InteractObject>();
+    const auto isSpent = [&] { return object && !object->CanUse(); };
+    if (isSpent()) return;
     GoToThing(pilot, thing);
     pilot.obstacle = "the use button does not show";
-    while (!pilot.CanUse()) StandBy(pilot);
+    while (!pilot.CanUse()) {
+        if (isSpent()) return;
+        StandBy(pilot);
+    }
     pilot.Press(PlayerInput::Use);
     pilot.AwaitHands();
     pilot.Frames(USE_FRAMES);

@@ -17,7 +17,7 @@ class Probe : public Component {
 public:
     static void Describe(Schema<Probe>& schema) {
         schema.Field("speed", &Probe::speed).Field("target", &Probe::target).Field("onUse", &Probe::onUse);
-        schema.Operation("Say", &Probe::Say);
+        schema.Operation("Say", &Probe::Say).Operation("Say", &Probe::Ring);
     }
 
     void Say(const std::string& what) { calls.push_back(node->name + " " + what); }
@@ -192,7 +192,7 @@ TEST_F(SceneTest, InstancesOverrideTheirTemplateAndCopiesComeFromUntouchedData) 
     overlay.Write("templates/cart.yaml", R"(
 expose: {pace: Wheel/Probe.speed}
 Probe: {speed: 2, target: Wheel}
-children: [{name: Wheel, Probe: {target: Outside, onUse: [Probe.Say(own), Probe.Say(up) on ..]}}])");
+children: [{name: Wheel, Probe: {target: Outside, onUse: [Probe.Say(own), Probe.Say(up) on .., Probe.Say]}}])");
     Node& top = Build("children: [{name: Outside}, {template: cart, pace: 7, Wheel/position: [1, 0]}]");
     top.Find("cart/Wheel")->Get<Probe>()->speed = 0;
 
@@ -203,7 +203,7 @@ children: [{name: Wheel, Probe: {target: Outside, onUse: [Probe.Say(own), Probe.
     EXPECT_EQ(wheel.target, top.Find("Outside"));
     EXPECT_EQ(copy.Get<Probe>()->target, wheel.node);
     wheel.onUse.Invoke();
-    EXPECT_THAT(TakeCalls(), ElementsAre("Wheel own", "cart up"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("Wheel own", "cart up", "Wheel ring"));
 }
 
 TEST_F(SceneTest, BrokenContentNamesFileLineAndCulprit) {
@@ -215,6 +215,7 @@ TEST_F(SceneTest, BrokenContentNamesFileLineAndCulprit) {
         {"Probe: {speed: 1e30}", "test.yaml:1: \"1e30\" is out of range"},
         {"Probe: {target: Nobody}", "test.yaml:1: no node \"Nobody\""},
         {"Probe: {onUse: Probe.Shout}", "test.yaml:1: Probe has no operation \"Shout\""},
+        {"Probe: {onUse: \"Probe.Say(a, b)\"}", "test.yaml:1: the operation takes 1 argument(s)"},
         {"name: a\nNeedy:", "test.yaml:2: Needy on \"a\" needs \"probe\""},
         {"Probe: {speed: 0}\nNeedy: {probe: .}", "test.yaml:2: Needy on \"\": its probe stands still"},
         {"layer: Sky", "test.yaml:1: unknown layer \"Sky\""},

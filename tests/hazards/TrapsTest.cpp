@@ -5,6 +5,7 @@
 #include "framework/pool/Spawner.h"
 #include "gameplay/level/hazards/Arrow.h"
 #include "gameplay/level/hazards/rocks/RockCube.h"
+#include "screens/menus/settings/SettingPanel.h"
 
 namespace {
 
@@ -188,6 +189,28 @@ TEST_F(TrapsTest, CollectedRocksAreUsedAgain) {
     }
     EXPECT_EQ(FindAll<RockCube>().size(), rocks.size());
     EXPECT_TRUE(rocks[0]->node->Find("Rolling Rock")->IsActive());
+}
+
+TEST_F(TrapsTest, ARollingRockFallsSilentWithTheSoundEffects) {
+    Enter();
+    Node& rock = Place("level/rock", 8, 0.6f);
+    const AudioSource& rumble = *rock.Get<AudioSource>();
+    const auto roll = [&](float seconds) {
+        game.RunUntil(
+            [&] {
+                rock.Get<Body>()->velocity.x = 3;
+                return false;
+            },
+            seconds);
+    };
+    roll(0.2f);
+    EXPECT_TRUE(rumble.IsPlaying());
+    SettingPanel::Instance->SFXToggle();
+    roll(0.2f);
+    EXPECT_FALSE(rumble.IsPlaying());
+    SettingPanel::Instance->SFXToggle();
+    roll(0.2f);
+    EXPECT_TRUE(rumble.IsPlaying());
 }
 
 TEST_F(TrapsTest, WhatIsIncompleteIsNamed) {

@@ -54,6 +54,17 @@ TEST_F(TravelTest, AZiplineCarriesTheHeroToItsFarEndAndDropsHimOnce) {
     EXPECT_TRUE(Hero().IsHanging());
 }
 
+TEST_F(TravelTest, AZiplineDropsItsRiderEvenWhenTheOtherHeroIsSteered) {
+    Enter(2, "yard_for_two");
+    PlacePath("level/zipline", START, 3.5f, {{0, 0}, {12, 0}});
+    const PlayerController& rider = Hero();
+    JumpAndGrab();
+    PlayerManager::Instance->Switch();
+    game.Wait(3);
+    EXPECT_FALSE(rider.IsHanging());
+    EXPECT_NEAR(rider.GetPos().x, START + 12, 0.5f);
+}
+
 TEST_F(TravelTest, ACableIsDrawnThroughAllItsPoints) {
     Enter();
     const Node& zipline = PlacePath("level/zipline", 0, 4.5f, {{0, 0}, {2, 1}, {5, 0}});
@@ -109,11 +120,30 @@ TEST_F(TravelTest, ARopeIsBuiltAndCutByHowItIsTied) {
         Rope& rope = *node.Get<Rope>();
         game.RunFrames(3);
         EXPECT_FALSE(rope.IsPassed());
-        cutAt == WHOLE ? rope.Slice() : rope.Slice(*node.Child(node.ChildCount() - 10 + cutAt).Get<Body>());
+        cutAt == WHOLE ? rope.Slice() : rope.Slice(node.Child(node.ChildCount() - 10 + cutAt).Get<Body>());
         EXPECT_EQ(Picture(node), left) << settings << cutAt;
         EXPECT_TRUE(rope.IsPassed());
         game.RunFrames(3);
     }
+}
+
+TEST_F(TravelTest, ATapCutsARopeAndDropsItsLoad) {
+    Enter();
+    Spawn(R"(children:
+        - {template: level/rope_cut, name: Rope, position: [0, 1.5], load: Weight}
+        - {template: level/box, name: Weight, position: [0, -1.98]})");
+    const Node& rope = *Find<Rope>().node;
+    const Node& weight = *Find<Body>("Weight").node;
+    game.Wait(1);
+    EXPECT_NEAR(weight.Position().y, -1.98f, 0.15f) << "it hangs";
+    ASSERT_TRUE(rope.Find("Hint")->IsActive());
+
+    game.TapWorld(rope.Child(rope.ChildCount() - 4).Position());
+    game.RunFrames(2);
+    EXPECT_TRUE(rope.Get<Rope>()->IsPassed());
+    EXPECT_FALSE(rope.Find("Hint")->IsActive());
+    EXPECT_EQ(Picture(rope), "xx.......") << "all below the cut goes, and three above it";
+    SecondsUntil([&] { return weight.Position().y < FLOOR + 0.6f; }, 2);
 }
 
 TEST_F(TravelTest, AHeroWaitsUnseenInAPortalFarAboveUntilItIsOnScreen) {

@@ -79,6 +79,8 @@ TEST_F(HomeTest, AfterTheLastLevelPlayIsRandomOrSaysThatMoreIsComing) {
 
     Play("tap FinishEndlessPanel.Close \n tap SettingPanel.SetUp \n tap SettingPanel.Randomlevel");
     EXPECT_THAT(Texts(*Home::Instance), Contains("Random Level"));
+    Play("tap LanguagePanel.SetUp \n tap LanguagePanel.Select 3 \n tap LanguagePanel.Close \n wait 1");
+    EXPECT_THAT(Texts(*Home::Instance), Contains("Màn ngẫu nhiên"));
     Play("tap SettingPanel.Close \n tap Home.PlayNow");
     EXPECT_THAT(LogText(), testing::ContainsRegex("RANDOM MISSION: [0-9]{2,3}\n"));
 }

@@ -9,6 +9,7 @@
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/UpgradeManager.h"
 #include "gameplay/enemies/Monster.h"
+#include "gameplay/enemies/bosses/Arena.h"
 #include "gameplay/hero/CheckPoint.h"
 #include "gameplay/hero/PlayerController.h"
 #include "platform/device/Folders.h"
@@ -189,6 +190,13 @@ void Session::OnStep(const Pilot& pilot, const RouteStep& step) {
     // A level that is drawn whole has no rooms to answer for its checkpoints.
     if (step.room.name.empty() && step.number == 1) {
         pilot.Level().ForEach<CheckPoint>([&](const CheckPoint& point) { restingPlaces.push_back(point.GetPos()); });
+    }
+    // An arena brings a checkpoint of its own, inside its gates, which is not at either end of the room.
+    if (!trial.room.empty() && step.room.name == trial.room && step.number == 1) {
+        pilot.Level().ForEach<Arena>([&](const Arena& arena) {
+            arena.node->ForEach<CheckPoint>(
+                [&](const CheckPoint& point) { restingPlaces.push_back(point.GetPos() - step.room.offset); });
+        });
     }
     if (isInPicture) roomOffset = step.room.offset;
     roomName = step.room.name;

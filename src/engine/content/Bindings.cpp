@@ -37,11 +37,30 @@ Syntax Parse(const Reader& reader) {
     return syntax;
 }
 
+/// Split at the commas that are not inside brackets, so that a vector is one argument: `SetUp([1, 2])`.
 Value ArgumentList(std::string_view arguments, const Location& where) {
     Value list = Value::Empty(Value::Kind::List, where);
     if (arguments.empty()) return list;
-    for (const std::string_view text : Split(arguments, ','))
-        list.items.push_back(Value::OfText(std::string(text), where));
+    const auto add = [&](std::string_view text) {
+        const std::string_view trimmed = Trim(text);
+        if (trimmed.starts_with('[') && trimmed.ends_with(']')) {
+            Value vector = ArgumentList(trimmed.substr(1, trimmed.size() - 2), where);
+            list.items.push_back(std::move(vector));
+        } else {
+            list.items.push_back(Value::OfText(std::string(trimmed), where));
+        }
+    };
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == '[') ++depth;
+        if (arguments[i] == ']') --depth;
+        if (arguments[i] == ',' && depth == 0) {
+            add(arguments.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    add(arguments.substr(start));
     return list;
 }
 
@@ -89,10 +108,11 @@ void Read(const Reader& reader, Binding& result) {
     const Syntax syntax = Parse(reader);
     result.info = Assets::Get().Classes().Find(syntax.className);
     if (!result.info) reader.Fail(fmt::format("unknown class \"{}\"", syntax.className));
-    const ClassInfo::Operation* operation = result.info->FindOperation(syntax.operation);
+    const Value arguments = ArgumentList(syntax.arguments, reader.value.where);
+    const ClassInfo::Operation* operation = result.info->FindOperation(syntax.operation, arguments.items.size());
     if (!operation) reader.Fail(fmt::format("{} has no operation \"{}\"", syntax.className, syntax.operation));
     result.operation = operation->name;
-    result.call = operation->bind(reader.With(ArgumentList(syntax.arguments, reader.value.where)));
+    result.call = operation->bind(reader.With(arguments));
 
     if (!syntax.target.empty()) {
         result.target = FindOn(reader.FindNode(syntax.target), *result.info);

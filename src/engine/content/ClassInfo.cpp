@@ -12,9 +12,14 @@ const ClassInfo::Field& ClassInfo::FieldFor(const Value& entry) const {
     return *field;
 }
 
-const ClassInfo::Operation* ClassInfo::FindOperation(std::string_view operation) const {
-    const auto found = std::ranges::find(operations, operation, &Operation::name);
-    return found == operations.end() ? nullptr : &*found;
+const ClassInfo::Operation* ClassInfo::FindOperation(std::string_view operation, size_t arity) const {
+    const Operation* named = nullptr;
+    for (const Operation& each : operations) {
+        if (each.name != operation) continue;
+        if (each.arity == arity) return &each;
+        if (!named) named = &each;
+    }
+    return named;
 }
 
 void ClassInfo::ReadFields(void* object, const Reader& reader) const {

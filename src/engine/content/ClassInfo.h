@@ -24,13 +24,16 @@ struct ClassInfo {
         using Call = std::function<void(Component&)>;
 
         std::string_view name;
+        /// How many arguments it takes. Operations of one name differ in it.
+        size_t arity = 0;
         /// Reads the list of arguments into a call that only lacks its target.
         std::function<Call(const Reader& arguments)> bind;
     };
 
     /// Throws `ContentError` for an unknown field.
     const Field& FieldFor(const Value& entry) const;
-    const Operation* FindOperation(std::string_view operation) const;
+    /// The one of that name that takes `arity` arguments, or else the first of that name.
+    const Operation* FindOperation(std::string_view operation, size_t arity) const;
     /// Sets the fields from a map. Throws `ContentError`.
     void ReadFields(void* object, const Reader& reader) const;
 

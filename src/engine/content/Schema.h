@@ -33,12 +33,14 @@ public:
         return AddField(name, true, member);
     }
 
-    /// A function that buttons, animation events and level events can be bound to.
+    /// A function that buttons, animation events and level events can be bound to. Overloads of one name must differ
+    /// in their number of parameters.
     template <class Owner, class Result, class... Params>
     Schema& Operation(std::string_view name, Result (Owner::*method)(Params...)) {
-        info.operations.push_back({name, [method](const Reader& reader) -> ClassInfo::Operation::Call {
-                                       return Bind(method, reader, std::index_sequence_for<Params...>{});
-                                   }});
+        info.operations.push_back(
+            {name, sizeof...(Params), [method](const Reader& reader) -> ClassInfo::Operation::Call {
+                 return Bind(method, reader, std::index_sequence_for<Params...>{});
+             }});
         return *this;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/drawing/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -16,6 +17,7 @@ constexpr int LARGEST_SIDE = 4094;
 constexpr int LARGEST_SHARED_SIDE = 640;
 /// Each picture's edge is repeated around it, so that filtering never reads a neighbour.
 constexpr int MARGIN = 1;
+constexpr uint32_t OPAQUE = 0xff000000;
 
 /// Pictures are rasterised on a ladder of sizes, two steps to a doubling; step 0 is one pixel of the reference screen.
 constexpr int LOWEST_STEP = -6;
@@ -65,8 +67,27 @@ Bitmap RasteriseFramed(const std::filesystem::path& file, int width, int height)
     return Framed(RasteriseSvg(file, width, height));
 }
 
+uint64_t NewContentId() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
+}
+
 /// Marks the place of a framed picture as changed, and gives the region within the frame.
 Atlas::Region Claim(AtlasPage& page, Corner corner, int width, int height) {
+    page.contentId = NewContentId();
+    page.ink.resize(static_cast<size_t>(page.bitmap.height), {0, 0});
+    for (int y = corner.y; y < corner.y + height; ++y) {
+        const uint32_t* row = page.bitmap.Row(y) + corner.x;
+        const uint32_t* first = std::find_if(row, row + width, [](uint32_t texel) { return texel != 0; });
+        if (first == row + width) continue;
+        const uint32_t* last = std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first),
+                                            [](uint32_t texel) { return texel != 0; })
+                                   .base();
+        AtlasPage::Ink& ink = page.ink[static_cast<size_t>(y)];
+        const AtlasPage::Ink claimed{corner.x + static_cast<int>(first - row), corner.x + static_cast<int>(last - row)};
+        ink = ink.first < ink.end ? AtlasPage::Ink{std::min(ink.first, claimed.first), std::max(ink.end, claimed.end)}
+                                  : claimed;
+    }
     const bool wasUnchanged = page.firstChangedRow == page.endChangedRow;
     page.firstChangedRow = wasUnchanged ? corner.y : std::min(page.firstChangedRow, corner.y);
     page.endChangedRow = wasUnchanged ? corner.y + height : std::max(page.endChangedRow, corner.y + height);
@@ -167,6 +188,13 @@ float Atlas::ScaleOf(int step) const {
 }
 
 Atlas::Region Atlas::Add(Bitmap framed) {
+    const bool isOpaque = std::ranges::all_of(framed.pixels, [](uint32_t pixel) { return pixel >= OPAQUE; });
+    Region region = Place(std::move(framed));
+    region.isOpaque = isOpaque;
+    return region;
+}
+
+Atlas::Region Atlas::Place(Bitmap framed) {
     const int width = framed.width, height = framed.height;
     const int growth = density > 1.25f ? 2 : 1;
     if (std::max(width, height) > LARGEST_SHARED_SIDE * growth) {
@@ -211,6 +239,7 @@ void Atlas::Evict(size_t budget) {
 void Atlas::Empty(AtlasPage& page) {
     std::erase_if(regions, [&](const auto& entry) { return entry.second.page == &page; });
     page.shelves.clear();
+    page.ink.clear();
 }
 
 void Atlas::Drop(AtlasPage& page) {

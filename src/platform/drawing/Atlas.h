@@ -25,6 +25,13 @@ struct AtlasPage {
     bool isShared = false;
     std::vector<Shelf> shelves;
     int64_t lastUsedFrame = 0;
+    /// Where a row holds texels that are not wholly transparent: from the first to just after the last.
+    struct Ink {
+        int first, end;
+    };
+    std::vector<Ink> ink;
+    /// Changes whenever a picture is put on the page, and is never the same for two pages.
+    uint64_t contentId = 0;
 
     /// The page's copy on the graphics card, if it has one, and the rows that have changed since it was brought up to
     /// date.
@@ -43,6 +50,8 @@ public:
         AtlasPage* page;
         /// From 0 to 1 across the page.
         Rect uv;
+        /// Whether every pixel of the picture, and of the edge repeated around it, is opaque.
+        bool isOpaque = false;
     };
 
     explicit Atlas(LargePictures largePictures) : largePictures(largePictures) {}
@@ -61,6 +70,7 @@ private:
     int StepFor(const Picture& picture, float scale) const;
     float ScaleOf(int step) const;
     Region Add(Bitmap framed);
+    Region Place(Bitmap framed);
     AtlasPage& AddPage(Bitmap bitmap, bool isShared);
     void Evict(size_t budget);
     void Empty(AtlasPage& page);

@@ -17,8 +17,10 @@ void BatchList::Build(const DrawList& list) {
     atlas.BeginFrame(width, height);
     batches.clear();
     vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    isOpaque.clear();
     for (const DrawList::Run& run : list.Runs()) {
-        const auto [page, uv] = atlas.Find(*run.picture, run.scale);
+        const auto [page, uv, isOpaquePicture] = atlas.Find(*run.picture, run.scale);
+        isOpaque.insert(isOpaque.end(), run.count / 3, isOpaquePicture);
         for (ScreenVertex& vertex : std::span(vertices).subspan(run.first, run.count)) {
             vertex.uv = {Within(uv.min.x, uv.max.x, vertex.uv.x), Within(uv.min.y, uv.max.y, vertex.uv.y)};
         }

@@ -25,6 +25,8 @@ public:
     std::span<const Batch> Batches() const { return batches; }
     /// Their `uv` runs across the page.
     std::span<const ScreenVertex> Vertices() const { return vertices; }
+    /// Whether the picture of the triangle at that place in the frame is opaque throughout.
+    bool HasOpaquePicture(size_t triangle) const { return isOpaque[triangle] != 0; }
 
 private:
     Atlas atlas;
@@ -32,4 +34,5 @@ private:
     int height = 0;
     std::vector<Batch> batches;
     std::vector<ScreenVertex> vertices;
+    std::vector<uint8_t> isOpaque;
 };

@@ -8,7 +8,48 @@
 
 #include "platform/drawing/BatchList.h"
 
+/// Where a frame is painted: in each band of `TILE` rows, some runs of columns from the left.
+class Rasteriser::Area {
+public:
+    static constexpr int TILE = 32;
+
+    /// Pixels of a row, from `begin` to before `end`.
+    struct Columns {
+        int begin, end;
+    };
+
+    void Clear(int height) {
+        runs.clear();
+        bandStarts.assign(1, 0);
+        bandStarts.reserve(static_cast<size_t>(height / TILE + 2));
+    }
+    /// Bands are added from the top, and runs in each from the left.
+    void Add(Columns run) { runs.push_back(run); }
+    void EndBand() { bandStarts.push_back(runs.size()); }
+
+    void Whole(int width, int height) {
+        Clear(height);
+        for (int top = 0; top < height; top += TILE) {
+            Add({0, width});
+            EndBand();
+        }
+    }
+
+    std::span<const Columns> Band(int row) const {
+        const auto band = static_cast<size_t>(row / TILE);
+        return std::span(runs).subspan(bandStarts[band], bandStarts[band + 1] - bandStarts[band]);
+    }
+    bool IsEmpty() const { return runs.empty(); }
+
+private:
+    std::vector<Columns> runs;
+    std::vector<size_t> bandStarts;
+};
+
 namespace {
+
+using Area = Rasteriser::Area;
+using Columns = Area::Columns;
 
 constexpr uint32_t OPAQUE = 0xff000000;
 constexpr float FIXED_ONE = 65536;
@@ -130,41 +171,68 @@ template <Tint TINT>
         color = Mix(Mix(color, Split(upper.right), across), Mix(Split(lower.left), Split(lower.right), across),
                     Doubled(v >> 8 & 255));
     }
+    // Opaque texels hide what is below, which then need not be read.
+    if (TINT == Tint::Plain && IsZero(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
+        const Words pixels = std::bit_cast<Words>(color.blueRed | color.greenAlpha << 8);
+        std::memcpy(target, &pixels, sizeof pixels);
+        return;
+    }
     if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
     const Words pixels = Blend(color, Load(target));
     std::memcpy(target, &pixels, sizeof pixels);
 }
 
-/// An upright span stays in one row of the texture, which spares its loop half of the addressing.
+/// Paints the pixels from `from` to before `to` of a span, which begins at `target`. An upright span stays in one row
+/// of the texture, which spares its loop half of the addressing.
 template <Tint TINT, bool IS_UPRIGHT>
-void PaintSpan(uint32_t* target, int length, const Bitmap& texture, const Ramps ramps) {
+void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
     const uint32_t* texels = texture.pixels.data();
     const auto pitch = static_cast<uint32_t>(texture.width);
-    Words steps = FIRST_STEPS;
+    Words steps = FIRST_STEPS + static_cast<uint32_t>(from);
     Words u = ramps[U].At(steps);
     Words v = ramps[V].At(steps);
     Channels tint = TintAt(ramps, steps);
-    int x = 0;
-    for (; x + GROUP <= length; x += GROUP) {
+    int x = from;
+    for (; x + GROUP <= to; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
         PaintGroup<TINT>(target + x, texels, pitch, u, v, tint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
     }
-    if (x == length) return;
+    if (x == to) return;
 
-    const auto last = static_cast<uint32_t>(length - 1);
+    const auto last = static_cast<uint32_t>(to - 1);
     steps = steps < last ? steps : last;
     std::array<uint32_t, GROUP> rest{};
-    std::copy(target + x, target + length, rest.begin());
+    std::copy(target + x, target + to, rest.begin());
     PaintGroup<TINT>(rest.data(), texels, pitch, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps));
-    std::copy_n(rest.begin(), length - x, target + x);
+    std::copy_n(rest.begin(), to - x, target + x);
+}
+
+/// Narrows the pixels from `from` to before `to` of an upright span to those that may read a texel with any ink.
+bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
+    const auto row = static_cast<size_t>(ramps[V].start >> 16);
+    if (row + 1 >= page.ink.size()) return true;
+    const AtlasPage::Ink above = page.ink[row], below = page.ink[row + 1];
+    const int first = std::min(above.first, below.first), end = std::max(above.end, below.end);
+    if (first >= end) return false;
+    // A pixel reads its texel and the one to the right of it, so the first and last that may matter are these.
+    const int64_t low = static_cast<int64_t>(first - 1) << 16, high = static_cast<int64_t>(end) << 16;
+    const auto start = static_cast<int64_t>(ramps[U].start);
+    const auto step = static_cast<int64_t>(static_cast<int32_t>(ramps[U].step));
+    if (step == 0) return start >= low && start < high;
+    // Where the texel coordinate crosses `low` and `high`, widened by a pixel against rounding.
+    const int64_t atLow = (low - start) / step, atHigh = (high - start) / step;
+    from = static_cast<int>(std::max<int64_t>(from, std::min(atLow, atHigh) - 1));
+    to = static_cast<int>(std::min<int64_t>(to, std::max(atLow, atHigh) + 2));
+    return from < to;
 }
 
 template <Tint TINT>
-void PaintAnySpan(uint32_t* target, int length, const Bitmap& texture, const Ramps& ramps) {
-    (ramps[V].step == 0 ? PaintSpan<TINT, true> : PaintSpan<TINT, false>)(target, length, texture, ramps);
+void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
+    if (ramps[V].step != 0) return PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
+    if (TrimToInk(from, to, page, ramps)) PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps);
 }
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
@@ -234,16 +302,16 @@ auto SpanPainterFor(const ScreenVertex* corners) {
     return corners[0].color == PackedColor{255, 255, 255, 255} ? PaintAnySpan<Tint::Plain> : PaintAnySpan<Tint::Even>;
 }
 
-void PaintTriangle(const ScreenVertex* corners, const Bitmap& texture, const Rect& clip, Bitmap& target) {
+/// Calls `visit(row, first, end, y)` for each row of pixels whose centres lie inside a triangle and its clip.
+template <class Visit>
+void ForEachRow(const ScreenVertex* corners, const Rect& clip, const Visit& visit) {
     Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
-    const float area = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
-    if (!std::isfinite(area) || std::abs(area) < 1e-4f) return;
+    const float size = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
+    if (!std::isfinite(size) || std::abs(size) < 1e-4f) return;
     if (middle.y < top.y) std::swap(top, middle);
     if (bottom.y < middle.y) std::swap(middle, bottom);
     if (middle.y < top.y) std::swap(top, middle);
 
-    const Planes planes(corners, texture, area);
-    const auto paintSpan = SpanPainterFor(corners);
     const int endRow = FirstPixel(bottom.y, clip.min.y, clip.max.y);
     for (int row = FirstPixel(top.y, clip.min.y, clip.max.y); row < endRow; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
@@ -251,22 +319,264 @@ void PaintTriangle(const ScreenVertex* corners, const Bitmap& texture, const Rec
         const float shortEdge = y < middle.y ? EdgeAt(top, middle, y) : EdgeAt(middle, bottom, y);
         if (std::isnan(longEdge + shortEdge)) continue;
         const int first = FirstPixel(std::min(longEdge, shortEdge), clip.min.x, clip.max.x);
-        const int length = FirstPixel(std::max(longEdge, shortEdge), clip.min.x, clip.max.x) - first;
-        if (length <= 0) continue;
-        paintSpan(target.Row(row) + first, length, texture,
-                  planes.Along({static_cast<float>(first) + 0.5f, y}, length));
+        const int end = FirstPixel(std::max(longEdge, shortEdge), clip.min.x, clip.max.x);
+        if (first < end) visit(row, first, end, y);
     }
+}
+
+float AreaOf(const ScreenVertex* corners) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
 }  // namespace
 
-void Rasterise(const BatchList& frame, Bitmap& target) {
-    if (target.width != frame.Width() || target.height != frame.Height())
-        target = Bitmap(frame.Width(), frame.Height());
-    std::memset(target.pixels.data(), 0, target.pixels.size() * sizeof(uint32_t));
+/// What opaque triangles cover of each row, so that what lies behind them need not be painted there.
+class Rasteriser::Cover {
+public:
+    /// From the triangles from `first` on that leave nothing of what is behind them to be seen.
+    void Build(const BatchList& frame, size_t first) {
+        for (const int row : touchedRows) rows[static_cast<size_t>(row)].clear();
+        touchedRows.clear();
+        rows.resize(static_cast<size_t>(frame.Height()));
+        for (const Batch& batch : frame.Batches()) {
+            for (size_t i = std::max(batch.first, first * 3); i < batch.first + batch.count; i += 3) {
+                const ScreenVertex* corners = &frame.Vertices()[i];
+                const bool isOpaque = frame.HasOpaquePicture(i / 3) &&
+                                      std::all_of(corners, corners + 3,
+                                                  [](const ScreenVertex& corner) { return corner.color.alpha == 255; });
+                if (!isOpaque) continue;
+                ForEachRow(corners, batch.clip, [&](int row, int begin, int end, float) {
+                    std::vector<Columns>& runs = rows[static_cast<size_t>(row)];
+                    if (runs.empty()) touchedRows.push_back(row);
+                    runs.push_back({begin, end});
+                });
+            }
+        }
+        for (const int row : touchedRows) Merge(rows[static_cast<size_t>(row)]);
+    }
+
+    /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that nothing covers.
+    template <class Paint>
+    void ForEachUncovered(int row, int begin, int end, const Paint& paint) const {
+        for (const Columns covered : rows[static_cast<size_t>(row)]) {
+            if (covered.end <= begin) continue;
+            if (covered.begin >= end) break;
+            if (covered.begin > begin) paint(begin, covered.begin);
+            begin = covered.end;
+            if (begin >= end) return;
+        }
+        paint(begin, end);
+    }
+
+private:
+    static void Merge(std::vector<Columns>& runs) {
+        std::ranges::sort(runs, {}, &Columns::begin);
+        size_t kept = 0;
+        for (const Columns run : runs) {
+            if (kept > 0 && run.begin <= runs[kept - 1].end) {
+                runs[kept - 1].end = std::max(runs[kept - 1].end, run.end);
+            } else {
+                runs[kept++] = run;
+            }
+        }
+        runs.resize(kept);
+    }
+
+    std::vector<std::vector<Columns>> rows;
+    std::vector<int> touchedRows;
+};
+
+namespace {
+
+/// Paints a triangle within an area, and where a cover is given, only where it leaves the pixels to be seen.
+void PaintTriangle(const ScreenVertex* corners, const AtlasPage& page, const Rect& clip, const Area& area,
+                   const Rasteriser::Cover* cover, Bitmap& target) {
+    const Planes planes(corners, page.bitmap, AreaOf(corners));
+    const auto paintSpan = SpanPainterFor(corners);
+    ForEachRow(corners, clip, [&](int row, int first, int end, float y) {
+        const std::span<const Columns> band = area.Band(row);
+        if (band.empty() || band.front().begin >= end || band.back().end <= first) return;
+        const Ramps ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
+        uint32_t* start = target.Row(row) + first;
+        const auto paint = [&](int from, int to) { paintSpan(start, from - first, to - first, page, ramps); };
+        for (const Columns run : band) {
+            const int from = std::max(first, run.begin), to = std::min(end, run.end);
+            if (from >= to) continue;
+            cover ? cover->ForEachUncovered(row, from, to, paint) : paint(from, to);
+        }
+    });
+}
+
+/// Paints the triangles from `first` to before `end`, counted over the whole frame.
+void PaintTriangles(const BatchList& frame, size_t first, size_t end, const Area& area, const Rasteriser::Cover* cover,
+                    Bitmap& target) {
     for (const Batch& batch : frame.Batches()) {
-        for (size_t i = 0; i < batch.count; i += 3) {
-            PaintTriangle(&frame.Vertices()[batch.first + i], batch.page->bitmap, batch.clip, target);
+        const size_t from = std::max(batch.first, first * 3), to = std::min(batch.first + batch.count, end * 3);
+        for (size_t i = from; i < to; i += 3) {
+            PaintTriangle(&frame.Vertices()[i], *batch.page, batch.clip, area, cover, target);
         }
     }
+}
+
+/// The place after the last triangle that covers a quarter of the screen or more: those are worth not painting where
+/// they are covered.
+size_t BackdropEnd(const BatchList& frame) {
+    const float large = static_cast<float>(frame.Width() * frame.Height()) / 4;
+    const Rect screen{{0, 0}, {static_cast<float>(frame.Width()), static_cast<float>(frame.Height())}};
+    for (size_t i = frame.Vertices().size(); i >= 3; i -= 3) {
+        const ScreenVertex* corners = &frame.Vertices()[i - 3];
+        const std::array points{corners[0].position, corners[1].position, corners[2].position};
+        const Vec2 size = Rect::Enclosing(points).Within(screen).Size();
+        if (size.x * size.y >= large) return i / 3;
+    }
+    return 0;
+}
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    hash = (hash ^ value) * 0x9e3779b97f4a7c15;
+    return hash ^ hash >> 29;
+}
+
+template <class T>
+uint64_t HashOf(const T& value, uint64_t hash = 0) {
+    std::array<uint32_t, sizeof(T) / sizeof(uint32_t)> words;
+    std::memcpy(words.data(), &value, sizeof words);
+    for (const uint32_t word : words) hash = Mix(hash, word);
+    return hash;
+}
+
+}  // namespace
+
+Rasteriser::Rasteriser()
+    : changes(std::make_unique<Area>()), whole(std::make_unique<Area>()), cover(std::make_unique<Cover>()) {}
+
+Rasteriser::~Rasteriser() = default;
+
+void Rasteriser::Paint(const BatchList& frame, Bitmap& target) {
+    const bool isFresh = target.width != frame.Width() || target.height != frame.Height() ||
+                         target.pixels.data() != lastPicture || tileHashes.empty();
+    if (target.width != frame.Width() || target.height != frame.Height()) {
+        target = Bitmap(frame.Width(), frame.Height());
+    }
+    HashTiles(frame);
+    if (isFresh) {
+        changes->Whole(target.width, target.height);
+    } else {
+        FindChanges(target.width);
+    }
+    const Area& area = *changes;
+    const size_t shared = SharedTriangles(frame);
+    Keep(frame, shared);
+    for (int row = 0; row < target.height; ++row) {
+        for (const Columns run : area.Band(row)) {
+            uint32_t* pixels = target.Row(row) + run.begin;
+            const auto count = static_cast<size_t>(run.end - run.begin) * sizeof(uint32_t);
+            keptTriangles > 0 ? std::memcpy(pixels, kept.Row(row) + run.begin, count) : std::memset(pixels, 0, count);
+        }
+    }
+    if (!area.IsEmpty()) {
+        const size_t backdropEnd = std::max(BackdropEnd(frame), keptTriangles);
+        if (backdropEnd > keptTriangles) cover->Build(frame, backdropEnd);
+        PaintTriangles(frame, keptTriangles, backdropEnd, area, cover.get(), target);
+        PaintTriangles(frame, backdropEnd, frame.Vertices().size() / 3, area, nullptr, target);
+    }
+    Remember(frame);
+    lastShared = shared;
+    lastPicture = target.pixels.data();
+}
+
+void Rasteriser::HashTiles(const BatchList& frame) {
+    columns = (frame.Width() + Area::TILE - 1) / Area::TILE;
+    const int bands = (frame.Height() + Area::TILE - 1) / Area::TILE;
+    std::swap(tileHashes, lastTileHashes);
+    tileHashes.assign(static_cast<size_t>(columns * bands), 0);
+    const Rect screen{{0, 0}, {static_cast<float>(frame.Width()), static_cast<float>(frame.Height())}};
+    for (const Batch& batch : frame.Batches()) {
+        const uint64_t source = HashOf(batch.clip, batch.page->contentId);
+        const Rect clip = batch.clip.Within(screen);
+        for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+            const ScreenVertex* corners = &frame.Vertices()[i];
+            const std::array points{corners[0].position, corners[1].position, corners[2].position};
+            if (!std::ranges::all_of(points, [](Vec2 point) { return std::isfinite(point.x + point.y); })) continue;
+            Rect bounds = Rect::Enclosing(points);
+            bounds = bounds.Within(clip);
+            if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) continue;
+            const uint64_t triangle = HashOf(std::array{corners[0], corners[1], corners[2]}, source);
+            const int left = static_cast<int>(bounds.min.x) / Area::TILE;
+            const int right = static_cast<int>(std::ceil(bounds.max.x) - 1) / Area::TILE;
+            const int top = static_cast<int>(bounds.min.y) / Area::TILE;
+            const int bottom = static_cast<int>(std::ceil(bounds.max.y) - 1) / Area::TILE;
+            for (int band = top; band <= bottom; ++band) {
+                for (int column = left; column <= right; ++column) {
+                    uint64_t& hash = tileHashes[static_cast<size_t>(band * columns + column)];
+                    hash = Mix(hash, triangle);
+                }
+            }
+        }
+    }
+}
+
+void Rasteriser::FindChanges(int width) {
+    Area& area = *changes;
+    const int bands = static_cast<int>(tileHashes.size()) / columns;
+    area.Clear(bands * Area::TILE);
+    for (int band = 0; band < bands; ++band) {
+        for (int column = 0; column < columns;) {
+            auto isChanged = [&](int at) {
+                const auto tile = static_cast<size_t>(band * columns + at);
+                return tileHashes[tile] != lastTileHashes[tile];
+            };
+            if (!isChanged(column)) {
+                ++column;
+                continue;
+            }
+            const int begin = column;
+            while (column < columns && isChanged(column)) ++column;
+            area.Add({begin * Area::TILE, std::min(column * Area::TILE, width)});
+        }
+        area.EndBand();
+    }
+}
+
+void Rasteriser::Keep(const BatchList& frame, size_t shared) {
+    if (keptTriangles > shared) keptTriangles = 0;
+    const size_t stable = std::min(shared, lastShared);
+    if (stable <= keptTriangles) return;
+    if (kept.width != frame.Width() || kept.height != frame.Height()) {
+        kept = Bitmap(frame.Width(), frame.Height());
+    } else if (keptTriangles == 0) {
+        std::ranges::fill(kept.pixels, 0);
+    }
+    whole->Whole(frame.Width(), frame.Height());
+    PaintTriangles(frame, keptTriangles, stable, *whole, nullptr, kept);
+    keptTriangles = stable;
+}
+
+size_t Rasteriser::SharedTriangles(const BatchList& frame) const {
+    const std::span<const ScreenVertex> corners = frame.Vertices();
+    const size_t comparable = std::min(corners.size(), lastCorners.size()) / 3;
+    size_t triangle = 0;
+    for (const Batch& batch : frame.Batches()) {
+        const Source source{batch.page->contentId, batch.clip};
+        for (; triangle * 3 < batch.first + batch.count && triangle < comparable; ++triangle) {
+            if (lastSources[triangle] != source ||
+                std::memcmp(&corners[triangle * 3], &lastCorners[triangle * 3], 3 * sizeof(ScreenVertex)) != 0) {
+                return triangle;
+            }
+        }
+    }
+    return triangle;
+}
+
+void Rasteriser::Remember(const BatchList& frame) {
+    lastCorners.assign(frame.Vertices().begin(), frame.Vertices().end());
+    lastSources.clear();
+    for (const Batch& batch : frame.Batches()) {
+        lastSources.insert(lastSources.end(), batch.count / 3, Source{batch.page->contentId, batch.clip});
+    }
+}
+
+void Rasterise(const BatchList& frame, Bitmap& target) {
+    Rasteriser().Paint(frame, target);
 }

@@ -1,9 +1,72 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/DrawList.h"
 
 class BatchList;
 
-/// Paints a frame on the processor, filtering and blending as a graphics card would. It takes every screenshot, and
-/// draws the window on a machine without such a card, at under half the cost of OpenGL in software.
+/// Paints frames on the processor, filtering and blending as a graphics card would. It takes every screenshot, and
+/// draws the window on a machine without such a card.
+///
+/// Each picture is what painting its frame afresh gives: on black, triangle after triangle from the back, every pixel
+/// whose centre lies inside a triangle (two that share an edge share no pixel), its texels filtered bilinearly and laid
+/// over what is there by their premultiplied alpha, or added to it. What is kept from one frame to the next only spares
+/// work, by these tricks:
+///
+/// - **Unchanged tiles.** The screen is cut into tiles, and each remembers what the triangles over it looked like, in
+///   order. A tile over which nothing changed keeps its pixels: while the camera stands, only what moves is painted.
+/// - **Kept backdrop.** The triangles that begin a frame just as they began the last two, such as a sky that hangs on
+///   the camera, are painted once, whole, and copied into each tile that is painted from then on.
+/// - **Covered backdrop.** Triangles that fill a quarter of the screen or more, and all before them, are not painted
+///   where opaque triangles after them cover, such as ground over the far hills.
+/// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
+///   only where it may read some.
+/// - **Opaque texels.** Where all that filtering reads is opaque, what is below is neither read nor blended.
+class Rasteriser {
+public:
+    Rasteriser();
+    ~Rasteriser();
+
+    /// `target` holds the picture that it painted last, or is painted over whole.
+    void Paint(const BatchList& frame, Bitmap& target);
+
+    /// Runs of pixels to paint in bands of rows.
+    class Area;
+    class Cover;
+
+private:
+    /// What decides how a triangle looks, apart from its corners.
+    struct Source {
+        uint64_t contentId;
+        Rect clip;
+
+        bool operator==(const Source&) const = default;
+    };
+
+    void HashTiles(const BatchList& frame);
+    void FindChanges(int width);
+    size_t SharedTriangles(const BatchList& frame) const;
+    void Keep(const BatchList& frame, size_t shared);
+    void Remember(const BatchList& frame);
+
+    std::unique_ptr<Area> changes, whole;
+    std::unique_ptr<Cover> cover;
+    /// What the triangles that touch each tile look like, in order; the tiles run across, then down.
+    std::vector<uint64_t> tileHashes, lastTileHashes;
+    int columns = 0;
+    const uint32_t* lastPicture = nullptr;
+
+    Bitmap kept;
+    size_t keptTriangles = 0;
+    size_t lastShared = 0;
+    /// The last frame's corners, and the source of each of its triangles.
+    std::vector<ScreenVertex> lastCorners;
+    std::vector<Source> lastSources;
+};
+
+/// Paints a frame afresh.
 void Rasterise(const BatchList& frame, Bitmap& target);

@@ -10,3 +10,5 @@ Bitmap TakeScreenshot(int scale = 1);
 
 /// Throws `std::runtime_error` when the file cannot be written.
 void SavePng(const Bitmap& picture, const std::filesystem::path& file);
+/// Throws `std::runtime_error` when the file cannot be read as a picture.
+Bitmap LoadPng(const std::filesystem::path& file);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/drawing/Rasteriser.h"
-
 SoftwarePainter::SoftwarePainter(SDL_Window& window) : window(&window) {
     // X11 takes pixels as they are; left to itself, SDL would pass them through OpenGL.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -20,7 +18,7 @@ Painter::Size SoftwarePainter::OutputSize() const {
 void SoftwarePainter::Show(const BatchList& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) return;
-    Rasterise(frame, picture);
+    rasteriser.Paint(frame, picture);
     SDL_ConvertPixels(std::min(picture.width, surface->w), std::min(picture.height, surface->h),
                       SDL_PIXELFORMAT_XRGB8888, picture.pixels.data(), picture.Pitch(), surface->format->format,
                       surface->pixels, surface->pitch);

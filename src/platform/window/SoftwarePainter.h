@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Bitmap.h"
+#include "platform/drawing/Rasteriser.h"
 #include "platform/window/Painter.h"
 
 struct SDL_Window;
@@ -15,5 +16,6 @@ public:
 
 private:
     SDL_Window* window;
+    Rasteriser rasteriser;
     Bitmap picture;
 };

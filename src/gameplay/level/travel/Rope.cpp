@@ -36,7 +36,9 @@ void Rope::Describe(Schema<Rope>& schema) {
         .Field("belowHook", &Rope::belowHook)
         .Field("FirstSegmentConnectionAnchor", &Rope::FirstSegmentConnectionAnchor)
         .Field("LastSegmentConnectionAnchor", &Rope::LastSegmentConnectionAnchor);
-    schema.Operation("Attach", &Rope::Attach).Operation("Slice", static_cast<void (Rope::*)()>(&Rope::Slice));
+    schema.Operation("Attach", &Rope::Attach)
+        .Operation("Slice", static_cast<void (Rope::*)()>(&Rope::Slice))
+        .Operation("Slice", static_cast<void (Rope::*)(Ref<Body>)>(&Rope::Slice));
 }
 
 void Rope::OnLoad() {
@@ -144,8 +146,8 @@ void Rope::Slice() {
     MarkSliced();
 }
 
-void Rope::Slice(Body& part) {
-    const auto cut = std::ranges::find(segmentRBs, &part, &Ref<Body>::Get);
+void Rope::Slice(Ref<Body> part) {
+    const auto cut = std::ranges::find(segmentRBs, part.Get(), &Ref<Body>::Get);
     if (cut == segmentRBs.end()) return;
     for (const Ref<Body>& body : segmentRBs) body->node->layer = 0;
     const auto index = static_cast<int>(cut - segmentRBs.begin());

@@ -34,8 +34,9 @@ public:
     void Attach(Ref<Body> rb) { belowHook = rb; }
     /// Takes away a rope that is tied to bodies all along, and else only its first segment.
     void Slice();
-    /// Cuts it at a segment. A side that is tied to a body goes whole, and a loose one loses a few segments.
-    void Slice(Body& part);
+    /// Cuts it at a segment, which a segment's button names as `Rope.Slice(.)`. A side that is tied to a body goes
+    /// whole, and a loose one loses a few segments.
+    void Slice(Ref<Body> part);
     bool IsPassed() const { return isSliced; }
     /// Where its middle segment is.
     Vec2 GetPos() const;

@@ -59,7 +59,11 @@ Cover::Cover(const Shape& shape) {
         if (AreaOf(area) > screen * LARGEST_PART || !area.Overlaps(view)) return;
         const std::string name = PartOf(*picture.node, shape.canvas);
         const auto part = std::ranges::find(parts, name, &Part::name);
-        part == parts.end() ? parts.push_back({name, area}) : void(part->area = part->area.Including(area.min).Including(area.max));
+        if (part == parts.end()) {
+            parts.push_back({name, area});
+        } else {
+            part->area = part->area.Including(area.min).Including(area.max);
+        }
     });
     canvas->SetSize(size);
 }

@@ -5,8 +5,8 @@
 
 #include "engine/core/Math.h"
 
-/// What the HUD and the on-screen controls cover of the world on a screen of some shape, around the camera as it stands.
-/// It is measured from their rectangles, as the game lays them out for that shape.
+/// What the HUD and the on-screen controls cover of the world on a screen of some shape, around the camera as it
+/// stands. It is measured from their rectangles, as the game lays them out for that shape.
 class Cover {
 public:
     struct Shape {
@@ -21,7 +21,8 @@ public:
         Rect area;
     };
 
-    /// Lays the interface out for the shape, measures it, and puts it back as it was. Nothing for a level without a HUD.
+    /// Lays the interface out for the shape, measures it, and puts it back as it was. Nothing for a level without a
+    /// HUD.
     explicit Cover(const Shape& shape);
 
     /// The parts behind which at least half of what is on the screen of an area of the world lies. Empty while it is

@@ -7,6 +7,7 @@
 #include "screens/menus/counters/HeartPanel.h"
 #include "screens/menus/counters/UINotEnoughCoins.h"
 #include "screens/menus/home/UpgradePanel.h"
+#include "screens/menus/modes/LevelChallengePanel.h"
 #include "services/analytics/AnalyticsManager.h"
 
 using testing::Contains;
@@ -187,7 +188,7 @@ TEST_F(HomeTest, TopUpsPayOnceForAWatchedAdAndTheCountersShowIt) {
 TEST_F(HomeTest, AModeNeedsAHeartWhichItsPanelGivesForAnAd) {
     UseFixtureLevel("yard", 1, GameMode::Dungeon);
     LaunchAt(13, "pref Heart 0");
-    Home::Instance->PlayChallenge(1);
+    Play("tap ModeButton.OnSelected 1 \n tap Home.PlayChallenge");
     Time::SetScale(0);
     WatchAd("HeartPanel.GetHeart");
     EXPECT_EQ(PrefInfo::GetHeart(), 1);
@@ -196,8 +197,9 @@ TEST_F(HomeTest, AModeNeedsAHeartWhichItsPanelGivesForAnAd) {
     EXPECT_FALSE(HeartPanel::Instance->IsOpen());
 
     Time::SetScale(1);
-    Home::Instance->PlayChallenge(1);
+    Play("tap ModeButton.OnSelected 1 \n tap Home.PlayChallenge");
     EXPECT_EQ(StartedLevel(), 1);
+    EXPECT_FALSE(LevelChallengePanel::Instance->IsOpen());
     EXPECT_EQ(GameController::Instance->currentMode, GameMode::Dungeon);
 }
 

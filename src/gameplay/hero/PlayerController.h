@@ -63,6 +63,7 @@ public:
     float Facing() const { return Sign(node->LocalScale().x); }
     bool IsStanding() const { return isGrounded; }
     bool IsHanging() const;
+    bool IsHangingFrom(const Body& body) const;
     bool IsStunned() const { return stunCount > 0; }
     /// Whether a jump would be taken, by the last ground check.
     bool CanJump() const;
@@ -174,7 +175,7 @@ private:
     void BeginAirSlash();
     void EndAirSlash();
     void HitShield(const Collider& shield);
-    void HitMonster(Monster& monster, bool isUpSwing);
+    void HitMonster(Monster& monster, const Collider& struck, bool isUpSwing);
     void HitObject(Collider& collider);
     void KnockAway(Body& projectile);
     void ResetScreen();
@@ -262,6 +263,9 @@ private:
     Ref<Node> indicatorObj;
     /// By `id`: what it wears to show which key, door and liquid are its own.
     std::vector<Ref<Node>> crests;
+    /// By `id`, where there are several heroes: the colour of its scarf over any skin, and the tabard that it wears.
+    std::vector<Color> scarves;
+    std::vector<std::string> tabards;
     /// The indicator's picture, by `id`.
     std::vector<Sprite> indicatorSprites;
     Ref<ParticleSystem> selectPS;

@@ -98,7 +98,6 @@ TEST_F(LevelEndTest, AModesLastOpenLevelLeadsBackToTheMainMode) {
     Win();
     game.Tap("FinishChallengePanel.PlayNormalLevel");
     EXPECT_EQ(GameController::Instance->currentLevel, 13);
-
 }
 
 TEST_F(LevelEndTest, AFirstWinThatOpensTreasureLevelsAnnouncesThemOnTheWayOn) {

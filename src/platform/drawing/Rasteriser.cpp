@@ -245,8 +245,8 @@ std::optional<uint32_t> SolidTexel(int from, int to, const Bitmap& texture, cons
     };
     const auto [left, right] = range(ramps[U]);
     const auto [top, bottom] = range(ramps[V]);
-    constexpr int MOST_TEXELS_ACROSS = 3;
-    if (right - left >= MOST_TEXELS_ACROSS || bottom - top >= MOST_TEXELS_ACROSS) return std::nullopt;
+    // To look at more texels than the span has pixels would take longer than to paint it.
+    if ((right - left + 1) * (bottom - top + 1) > to - from) return std::nullopt;
     const uint32_t texel = texture.Row(top)[left];
     for (int y = top; y <= bottom; ++y) {
         if (!std::all_of(texture.Row(y) + left, texture.Row(y) + right + 1,

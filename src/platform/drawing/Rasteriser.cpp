@@ -478,9 +478,13 @@ void PaintTriangle(const BatchList& frame, size_t triangle, const Batch& batch, 
     ForEachRow(corners, batch.clip, [&](int row, int first, int end, float y) {
         const std::span<const Columns> band = area.Band(row);
         if (band.empty() || band.front().begin >= end || band.back().end <= first) return;
-        const Ramps ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
+        // A row that is covered all along needs no ramps.
+        std::optional<Ramps> ramps;
         uint32_t* start = target.Row(row) + first;
-        const auto paint = [&](int from, int to) { paintSpan(start, from - first, to - first, page, ramps); };
+        const auto paint = [&](int from, int to) {
+            if (!ramps) ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
+            paintSpan(start, from - first, to - first, page, *ramps);
+        };
         for (const Columns run : band) {
             const int from = std::max(first, run.begin), to = std::min(end, run.end);
             if (from >= to) continue;

@@ -293,7 +293,10 @@ void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, con
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
 int FirstPixel(float coordinate, float low, float high) {
-    return static_cast<int>(std::ceil(std::clamp(coordinate, low, high) - 0.5f));
+    // The same as rounding up, which without the instruction for it takes several times as long.
+    const float at = std::clamp(coordinate, low, high) - 0.5f;
+    const auto whole = static_cast<int>(at);
+    return whole + (at > static_cast<float>(whole));
 }
 
 float EdgeAt(Vec2 from, Vec2 to, float y) {
@@ -418,7 +421,13 @@ public:
                 ForEachRow(corners, batch.clip, [&](int row, int begin, int end, float) {
                     std::vector<Run>& runs = rows[static_cast<size_t>(row)];
                     if (runs.empty()) touchedRows.push_back(row);
-                    runs.push_back({begin, end, triangle});
+                    // Most come next to the last, as the two halves of a cell do.
+                    if (!runs.empty() && begin <= runs.back().end && runs.back().begin <= end) {
+                        Run& last = runs.back();
+                        last = {std::min(last.begin, begin), std::max(last.end, end), last.firstTriangle};
+                    } else {
+                        runs.push_back({begin, end, triangle});
+                    }
                 });
             }
         }

@@ -38,8 +38,13 @@ void MasterControl::OnStart() {
     analytics->Init();
 }
 
+// A full-screen ad takes the focus while it is up. Coming back from one of the game's own ads is no return to the app.
 void MasterControl::OnFocus(bool hasFocus) {
-    if (hasFocus && analytics->config.focusAd) CallLater(&MasterControl::ShowInter, RESUME_AD_DELAY);
+    if (!hasFocus) {
+        isAwayForAd = adsController->IsAdUp();
+    } else if (!std::exchange(isAwayForAd, false) && analytics->config.focusAd) {
+        CallLater(&MasterControl::ShowInter, RESUME_AD_DELAY);
+    }
 }
 
 void MasterControl::WatchAdFor(Component* owner, std::function<void()> reward) {

@@ -66,4 +66,6 @@ private:
     /// An app's identifier is appended to it.
     std::string storeAddress;
     bool isInit = false;
+    /// The focus went to an ad of the game's own.
+    bool isAwayForAd = false;
 };

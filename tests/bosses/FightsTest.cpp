@@ -50,6 +50,19 @@ TEST_F(BossTest, TheBarFollowsTheFightAndGivesTheBannerBack) {
     EXPECT_EQ(bar.LocalScale(), Vec2{});
 }
 
+TEST_F(BossTest, AHitBeforeTheFightOpensLeavesTheOpeningAlone) {
+    for (const Bout& bout : {MINOTAUR, SLIME_KING}) {
+        StartLevel(bout);
+        PlaceHero(-5.8f);
+        game.Await("the boss", [] { return boss->node->IsLive(); });
+        Hit(100);
+        AwaitClip("jump1", 5);
+        AwaitClip(bout.boss == "Boss1" ? "attack1" : "attack", 5);
+        EXPECT_TRUE(GameUI::Instance->bossHealthBar->node->IsLive()) << bout;
+        EXPECT_EQ(boss->hp, boss->maxHP) << bout;
+    }
+}
+
 TEST_F(BossTest, TheBeatenBossLeavesAChestThatGrowsInAndThenGivesTheKey) {
     StartFight(SPIDER_QUEEN);
     const Node& chest = *boss->node->Parent()->Find("Chest");
@@ -181,7 +194,7 @@ TEST_F(BossTest, TheDragonFliesSidewaysDownToHalfItsHPEvenWhenItFacesAway) {
     Hit(boss->maxHP / 2);
     AwaitClip("falldown");
     EXPECT_LT(boss->GetPos().x, -6);
-    EXPECT_EQ(Hero().currentHp, 4) << "every landing strikes";
+    EXPECT_EQ(Hero().currentHp, 5) << "a landing from the side strikes no one";
 
     PlaceHero(-8.1f);
     ShelterHero();
@@ -194,6 +207,19 @@ TEST_F(BossTest, TheDragonFliesSidewaysDownToHalfItsHPEvenWhenItFacesAway) {
     AwaitClip("up2");
     game.Await("its climb", [] { return boss->GetPos().y > 0; });
     const float takeOff = boss->GetPos().x;
+    float height = boss->GetPos().y;
+    game.Await(
+        "its fall", [&] { return std::exchange(height, boss->GetPos().y) - height > 0.05f; }, 15);
+    for (FireGround* column : boss->node->Parent()->GetAllInChildren<FireGround>()) column->node->SetActive(false);
+    Hero().rb2d->simulated = true;
+    PlaceHero(-takeOff + 1.8f);
+    int hp = 0;
+    game.Await("the crash", [&] {
+        const bool hasLanded = !static_cast<Boss3&>(*boss).IsFlying();
+        if (!hasLanded) hp = Hero().currentHp;
+        return hasLanded;
+    });
+    EXPECT_EQ(Hero().currentHp, hp - 1) << "the crash from on high strikes the hero beside it";
     AwaitClip("stunn");
     EXPECT_NEAR(boss->GetPos().x, -takeOff, 0.1f);
 }

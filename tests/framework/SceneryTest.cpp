@@ -57,4 +57,14 @@ TEST_F(SceneryTest, OnlyTheFirstTextureScrolls) {
     EXPECT_EQ(second.Get<SpriteRenderer>()->textureOffset.y, 0);
 }
 
+TEST_F(SceneryTest, CloudsDriftAcrossTheSkyOfALevel) {
+    Play("pref MoveTut 1 \n start Block 2");
+    ASSERT_TRUE(ScrollTexture::Instance);
+    const SpriteRenderer& clouds = *ScrollTexture::Instance->node->Get<SpriteRenderer>();
+    EXPECT_EQ(clouds.node->name, "Clouds");
+    const float before = clouds.textureOffset.x;
+    game.Wait(10);
+    EXPECT_NEAR(clouds.textureOffset.x - before, 0.12f, 0.01f);
+}
+
 }  // namespace

@@ -22,11 +22,15 @@ TEST_F(BeamsTest, ABeamOverTwoMirrorsHoldsWhatIsOfTheReceiversColour) {
     Node& mirror = PlaceTwoMirrors();
     const auto& blue = *PlacePath("level/lift", 8, 1, {{0, 0}, {0, 2}}, "color: Blue").Get<TriggerableObject>();
     const auto& red = *PlacePath("level/lift", 12, 1, {{0, 0}, {0, 2}}, "color: Red").Get<TriggerableObject>();
+    auto& hidden =
+        *PlacePath("level/lift", 16, 1, {{0, 0}, {0, 2}}, "color: Blue, active: false").Get<TriggerableObject>();
     const Node& receiver = Place("level/receiver", 4, 4, "color: Blue");
     const float& glow = receiver.Find("Light")->Get<SpriteRenderer>()->color.a;
     EXPECT_NEAR(SecondsUntil([&] { return blue.IsTriggered(); }), 0.34f, 0.05f);
+    hidden.node->SetActive(true);
     EXPECT_FALSE(red.IsTriggered());
     EXPECT_NEAR(SecondsUntil([&] { return glow == 1; }), 1, 0.05f);
+    EXPECT_FALSE(hidden.IsTriggered()) << "it was not in play when the receiver started";
 
     mirror.SetLocalRotation(70);
     EXPECT_LT(SecondsUntil([&] { return !blue.IsTriggered(); }), 0.06f);

@@ -1,10 +1,13 @@
 #include "HazardTest.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/graphics/lines/LightningLine.h"
 #include "engine/graphics/lines/LineRenderer.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "framework/pool/Spawner.h"
+#include "framework/scenery/Fader.h"
 #include "gameplay/level/hazards/Arrow.h"
 #include "gameplay/level/hazards/rocks/RockCube.h"
+#include "screens/menus/settings/SettingPanel.h"
 
 namespace {
 
@@ -48,6 +51,22 @@ TEST_F(TrapsTest, ATouchCostsOneHitAndNamesTheCulprit) {
             EXPECT_EQ(Events().back(), fmt::format("DIE_002_{}", culprit));
         }
     }
+}
+
+TEST_F(TrapsTest, AShockStrikesTheHeroWithABoltAndFlashesTheScreen) {
+    Enter();
+    const Node& ball = Place("level/electric_ball", START + 1.2f, 0.5f);
+    const LightningLine& bolt = *ball.Find("Zap")->Get<LightningLine>();
+    ASSERT_FALSE(Fader::Instance->isFading);
+    game.Hold(PlayerInput::Right);
+    SecondsUntil([] { return Hits() > 0; }, 2);
+    game.Release(PlayerInput::Right);
+    EXPECT_TRUE(Fader::Instance->isFading);
+    game.RunFrames(3);
+    ASSERT_FALSE(bolt.points.empty());
+    EXPECT_LT(Distance(bolt.points.front(), ball.Position()), 0.01f);
+    EXPECT_LT(Distance(bolt.points.back(), Hero().GetPos()), 1.5f);
+    SecondsUntil([&] { return bolt.points.empty() && !Fader::Instance->isFading; }, 1.5f);
 }
 
 TEST_F(TrapsTest, SunkenSpikesAreHarmlessAndASingleOneKeepsItsBeat) {
@@ -188,6 +207,28 @@ TEST_F(TrapsTest, CollectedRocksAreUsedAgain) {
     }
     EXPECT_EQ(FindAll<RockCube>().size(), rocks.size());
     EXPECT_TRUE(rocks[0]->node->Find("Rolling Rock")->IsActive());
+}
+
+TEST_F(TrapsTest, ARollingRockFallsSilentWithTheSoundEffects) {
+    Enter();
+    Node& rock = Place("level/rock", 8, 0.6f);
+    const AudioSource& rumble = *rock.Get<AudioSource>();
+    const auto roll = [&](float seconds) {
+        game.RunUntil(
+            [&] {
+                rock.Get<Body>()->velocity.x = 3;
+                return false;
+            },
+            seconds);
+    };
+    roll(0.2f);
+    EXPECT_TRUE(rumble.IsPlaying());
+    SettingPanel::Instance->SFXToggle();
+    roll(0.2f);
+    EXPECT_FALSE(rumble.IsPlaying());
+    SettingPanel::Instance->SFXToggle();
+    roll(0.2f);
+    EXPECT_TRUE(rumble.IsPlaying());
 }
 
 TEST_F(TrapsTest, WhatIsIncompleteIsNamed) {

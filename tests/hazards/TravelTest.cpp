@@ -54,6 +54,17 @@ TEST_F(TravelTest, AZiplineCarriesTheHeroToItsFarEndAndDropsHimOnce) {
     EXPECT_TRUE(Hero().IsHanging());
 }
 
+TEST_F(TravelTest, AZiplineDropsItsRiderEvenWhenTheOtherHeroIsSteered) {
+    Enter(2, "yard_for_two");
+    PlacePath("level/zipline", START, 3.5f, {{0, 0}, {12, 0}});
+    const PlayerController& rider = Hero();
+    JumpAndGrab();
+    PlayerManager::Instance->Switch();
+    game.Wait(3);
+    EXPECT_FALSE(rider.IsHanging());
+    EXPECT_NEAR(rider.GetPos().x, START + 12, 0.5f);
+}
+
 TEST_F(TravelTest, ACableIsDrawnThroughAllItsPoints) {
     Enter();
     const Node& zipline = PlacePath("level/zipline", 0, 4.5f, {{0, 0}, {2, 1}, {5, 0}});

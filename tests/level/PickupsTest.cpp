@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "framework/effects/particles/SmokeEffect2.h"
 #include "framework/flow/GameController.h"
 #include "framework/pool/Spawner.h"
 #include "framework/progress/HeartManager.h"
@@ -100,6 +101,11 @@ TEST_F(PickupsTest, TheSwordSpillsACratesCoinsOnce) {
     game.Await("the crate to break", [&] { return !crate.node->IsActive(); });
     crate.Break();
     EXPECT_EQ(CoinsOutOfThePool(), 6);
+    const auto& burst = Find<SmokeEffect2>("CrateBreak");
+    EXPECT_TRUE(burst.IsUsing()) << "until its animation has played";
+    game.Await(
+        "the splinters to settle", [&] { return !burst.node->IsActive(); }, 1.5f);
+    EXPECT_FALSE(burst.IsUsing());
 
     game.Wait(3);
     RunTo(-11);

@@ -17,6 +17,8 @@ const std::set<std::string, std::less<>> UNANSWERED = {"GameUI", "LevelRewindPan
 const std::set<std::string, std::less<>> ROWS = {"AchievementPanel", "LanguagePanel", "RandomCratePanel",
                                                  "SpecialSkinPromotePanel"};
 
+constexpr std::string_view SET_UP = "SET UP GAME";
+
 class KeysTest : public LevelScreensTest {
 protected:
     /// Whether a button of the panel that a finger could press now also answers to the key.
@@ -25,6 +27,14 @@ protected:
             const Button& button = *tappable.button;
             return button.node->IsWithin(*panel.node) && std::ranges::count(button.Keys(), key) > 0;
         });
+    }
+
+    /// How often a level was set up.
+    int SetUps() const {
+        const std::string log = LogText();
+        int count = 0;
+        for (size_t at = log.find(SET_UP); at != std::string::npos; at = log.find(SET_UP, at + 1)) ++count;
+        return count;
     }
 
     void Press(KeyCode key, float thenWait = 0.3f) {
@@ -59,6 +69,17 @@ TEST_F(KeysTest, EveryPanelHasAMainKeyAndAKeyThatLeavesIt) {
     }
 }
 
+TEST_F(KeysTest, TheBackKeyAsksAtHomeWhetherToQuit) {
+    game.Launch();
+    Press(KeyCode::Back, 1.1f);
+    EXPECT_THAT(game.Panels(), ElementsAre("QuitPanel"));
+    Press(KeyCode::Backspace, 1);
+    EXPECT_THAT(game.Panels(), ElementsAre());
+    Press(KeyCode::Back, 1.1f);
+    Press(KeyCode::Enter, 1);
+    EXPECT_FALSE(game.IsRunning());
+}
+
 TEST_F(KeysTest, ALevelIsPausedAnsweredAndLeftByKeys) {
     Enter(3);
     for (const KeyCode pause : {KeyCode::Back, KeyCode::P}) {
@@ -67,6 +88,11 @@ TEST_F(KeysTest, ALevelIsPausedAnsweredAndLeftByKeys) {
         Press(KeyCode::Enter, 1.1f);
         EXPECT_THAT(game.Panels(), ElementsAre("GameUI"));
     }
+    const int setUps = SetUps();
+    Press(KeyCode::P);
+    Press(KeyCode::R, 1);
+    EXPECT_THAT(game.Panels(), ElementsAre("GameUI"));
+    EXPECT_EQ(SetUps(), setUps + 1);
 
     DieForGood();
     Press(KeyCode::Enter);

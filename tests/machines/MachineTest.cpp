@@ -1,7 +1,9 @@
 #include "engine/device/Prefs.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/terrain/TerrainShape.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/input/Input.h"
 #include "framework/camera/CameraShake.h"
 #include "framework/flow/GameController.h"
 #include "framework/flow/LevelMap.h"
@@ -217,6 +219,23 @@ TEST_F(MachineTest, ARightAnswerWinsAndAWrongOneCostsAHeart) {
         EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(), isCorrect ? 3 : 2);
         EXPECT_EQ(PrefInfo::GetHeart(), isCorrect ? 2 : 1);
     }
+}
+
+TEST_F(MachineTest, AWorldButtonActsOnlyForAFingerThatComesUpOnIt) {
+    Enter(R"( [{template: level/world_button, position: [-3, -2], callback: "NodeSwitch.SetActive(true) on Lamp"},
+               {name: Lamp, active: false, NodeSwitch: {}}])");
+    const Vec2 button = Camera::Main()->WorldToScreen({-3, -2});
+    Input& input = Input::Get();
+    input.FingerDown(1, button);
+    input.FingerUp(1, button + Vec2{0, 200});
+    input.FingerDown(2, button);
+    game.RunFrames(10);
+    input.Cancel();
+    game.RunFrames(2);
+    EXPECT_FALSE(Get("Lamp").IsActive());
+
+    game.TapWorld({-3, -2});
+    EXPECT_TRUE(Get("Lamp").IsActive());
 }
 
 TEST_F(MachineTest, AChestSpillsItsCoinsOnce) {

@@ -7,6 +7,7 @@
 #include "screens/menus/counters/HeartPanel.h"
 #include "screens/menus/counters/UINotEnoughCoins.h"
 #include "screens/menus/home/UpgradePanel.h"
+#include "screens/menus/modes/LevelChallengePanel.h"
 #include "services/analytics/AnalyticsManager.h"
 
 using testing::Contains;
@@ -79,6 +80,8 @@ TEST_F(HomeTest, AfterTheLastLevelPlayIsRandomOrSaysThatMoreIsComing) {
 
     Play("tap FinishEndlessPanel.Close \n tap SettingPanel.SetUp \n tap SettingPanel.Randomlevel");
     EXPECT_THAT(Texts(*Home::Instance), Contains("Random Level"));
+    Play("tap LanguagePanel.SetUp \n tap LanguagePanel.Select 3 \n tap LanguagePanel.Close \n wait 1");
+    EXPECT_THAT(Texts(*Home::Instance), Contains("Màn ngẫu nhiên"));
     Play("tap SettingPanel.Close \n tap Home.PlayNow");
     EXPECT_THAT(LogText(), testing::ContainsRegex("RANDOM MISSION: [0-9]{2,3}\n"));
 }
@@ -185,7 +188,7 @@ TEST_F(HomeTest, TopUpsPayOnceForAWatchedAdAndTheCountersShowIt) {
 TEST_F(HomeTest, AModeNeedsAHeartWhichItsPanelGivesForAnAd) {
     UseFixtureLevel("yard", 1, GameMode::Dungeon);
     LaunchAt(13, "pref Heart 0");
-    Home::Instance->PlayChallenge(1);
+    Play("tap ModeButton.OnSelected 1 \n tap Home.PlayChallenge");
     Time::SetScale(0);
     WatchAd("HeartPanel.GetHeart");
     EXPECT_EQ(PrefInfo::GetHeart(), 1);
@@ -194,8 +197,9 @@ TEST_F(HomeTest, AModeNeedsAHeartWhichItsPanelGivesForAnAd) {
     EXPECT_FALSE(HeartPanel::Instance->IsOpen());
 
     Time::SetScale(1);
-    Home::Instance->PlayChallenge(1);
+    Play("tap ModeButton.OnSelected 1 \n tap Home.PlayChallenge");
     EXPECT_EQ(StartedLevel(), 1);
+    EXPECT_FALSE(LevelChallengePanel::Instance->IsOpen());
     EXPECT_EQ(GameController::Instance->currentMode, GameMode::Dungeon);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/flow/GameController.h"
 #include "framework/progress/PrefInfo.h"
 #include "gameplay/hero/PlayerController.h"
+#include "prove/Cover.h"
 #include "prove/Referee.h"
 #include "support/GameTest.h"
 
@@ -167,4 +168,32 @@ TEST_F(PilotTest, TheRefereeEndsARunWithADeathTooManyOrALostBox) {
 
     pilot.FindAll("Box").front()->SetPosition({4, -16});
     EXPECT_THAT([&] { watch(lenient); }, ThrowsMessage<PlaytestError>(HasSubstr(R"("Box" has left the world)")));
+}
+
+TEST_F(PilotTest, TheHudIsMeasuredForEachShapeOfScreenAndPutBack) {
+    Begin("");
+    game.Wait(1);
+    const auto partNamed = [](const Cover& cover, std::string_view name) {
+        const auto part = std::ranges::find(cover.parts, name, &Cover::Part::name);
+        if (part == cover.parts.end()) throw PlaytestError(fmt::format("no {}", name));
+        return part->area;
+    };
+    const Cover wide(Cover::SHAPES[0]);
+    const Cover square(Cover::SHAPES[1]);
+    EXPECT_GT(square.view.Size().y, wide.view.Size().y);
+    EXPECT_FLOAT_EQ(square.view.Size().x, wide.view.Size().x);
+    // The controls keep to the bottom of the screen, and the level's plate to the top.
+    for (const auto& [name, isAtBottom] : {std::pair{"Left", true}, {"Jump", true}, {"LevelBanner", false}}) {
+        const Rect there = partNamed(wide, name);
+        EXPECT_EQ(wide.Hiding(there), std::vector<std::string>{name});
+        EXPECT_LT(partNamed(square, name).Centre().y, there.Centre().y + (isAtBottom ? 0 : 10)) << name;
+        EXPECT_GT(partNamed(square, name).Centre().y, there.Centre().y - (isAtBottom ? 10 : 0)) << name;
+    }
+    EXPECT_TRUE(wide.Hiding(Rect::Around(wide.view.Centre(), {1, 1})).empty());
+    // Half in sight is enough.
+    const Rect jump = partNamed(wide, "Jump");
+    const Vec2 up = UP * (jump.Size().y * 0.6f);
+    EXPECT_TRUE(wide.Hiding({jump.min + up, jump.max + up}).empty());
+    EXPECT_EQ(Cover(Cover::SHAPES[0]).parts.size(), wide.parts.size());
+    EXPECT_EQ(partNamed(Cover(Cover::SHAPES[0]), "Left").min, partNamed(wide, "Left").min);
 }

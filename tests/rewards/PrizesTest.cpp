@@ -1,7 +1,10 @@
+#include "engine/ui/Image.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
 #include "rewards/RewardTest.h"
+#include "screens/menus/achievements/AchievementRow.h"
 #include "screens/menus/gifts/SpecialGiftPanel.h"
+#include "screens/menus/home/UpgradePanel.h"
 #include "screens/menus/spin/SpinLane.h"
 #include "screens/menus/spin/SpinPanel.h"
 #include "services/MasterControl.h"
@@ -98,8 +101,13 @@ TEST_F(PrizesTest, TheLastDayOpensAtMidnightAndEndsTheRow) {
         EXPECT_EQ(PrefInfo::GetCoin(), coins);
         EXPECT_EQ(PrefInfo::GetCurrentSkin(), 38);
     }
-    Play("clock 2026-03-05 09:00:00 \n launch \n tap DailyRewardPanel.SetUp \n wait 0.5");
+    const auto isBadgeShown = [] { return NodeIn(*Home::Instance, "DailyGift").Find("Notice")->IsLive(); };
+    Play("clock 2026-03-05 09:00:00 \n launch");
+    EXPECT_FALSE(isBadgeShown());
+    Play("tap DailyRewardPanel.SetUp \n wait 0.5");
     EXPECT_FALSE(CanTap("DailyRewardButton.OnClaim"));
+    Play("pref DailyStreek 6 \n launch");
+    EXPECT_TRUE(isBadgeShown());
 }
 
 TEST_F(PrizesTest, GiftsStopTimeAndGiveWhatTheyShow) {
@@ -151,6 +159,19 @@ TEST_F(PrizesTest, AGiftBoxStaysUntilItsGiftIsTaken) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(PrefInfo::GetCoin(), 3000);
     EXPECT_THAT(Events(), testing::IsSupersetOf({"Mone_FreeGiftInGame_Coin", "Mone_Play_FreeGift_Coin"}));
+}
+
+TEST_F(PrizesTest, AnAchievementCountsUpToItsProgressAndTheSwordsToTheRankThatItShows) {
+    LaunchAt(5, "pref Coin 400 \n pref AchievementProgress1 5000");
+    game.Tap("UpgradePanel.OnUse");
+    ASSERT_THAT(Texts(Find<UpgradePanel>()), testing::Contains("2"));
+    game.Tap("AchievementPanel.SetUp");
+    const auto rows = FindAll<AchievementRow>();
+    const Node& coins = *rows[1]->node;
+    game.Await("a full bar", [&] { return coins.Find("Progress/Fill")->Get<Image>()->fill >= 0.9999f; });
+    EXPECT_EQ(coins.Find("Progress/Text")->Get<Label>()->Text(), "5000/5000");
+    game.Wait(2);
+    EXPECT_EQ(rows[3]->node->Find("Progress/Text")->Get<Label>()->Text(), "2/2");
 }
 
 TEST_F(PrizesTest, AchievementsAdvanceAnnounceAndPayEachStepOnce) {

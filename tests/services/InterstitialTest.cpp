@@ -72,6 +72,21 @@ TEST_F(InterstitialTest, FailedLoadsAreRetriedEverMoreSlowly) {
     EXPECT_FALSE(game.CurrentAd());
 }
 
+TEST_F(InterstitialTest, RequestsDuringAFailureKeepToOneChainOfRetries) {
+    LaunchWithNothingLoaded();
+    EarnAnInterstitial();
+    Conditions(AdFormat::Interstitial) = {.loadSeconds = 0, .failingLoads = 1000};
+    for (int request = 0; request < 12; ++request) {
+        EXPECT_TRUE(Services().ShowInterstitialAd());
+        game.Wait(5);
+    }
+    game.Wait(320);
+    int failures = 0;
+    const Subscription counting = CountFailedLoads(AdFormat::Interstitial, failures);
+    game.Wait(320);
+    EXPECT_EQ(failures, 5) << "one a minute";
+}
+
 TEST_F(InterstitialTest, ReturningToTheAppShowsOneOnlyWithTheRemoteFlag) {
     for (const bool focusAd : {false, true}) {
         SetRemote(fmt::format(R"({{"Config": {{"focusAd": {}}}}})", focusAd));
@@ -83,6 +98,17 @@ TEST_F(InterstitialTest, ReturningToTheAppShowsOneOnlyWithTheRemoteFlag) {
     Play("ad finish \n wait 2");
     EXPECT_FALSE(game.CurrentAd());
     EXPECT_THAT(Events(), Contains("Mone_Ads_Inter_OnResume").Times(1));
+}
+
+TEST_F(InterstitialTest, ComingBackFromARewardedAdClosedEarlyIsNoReturnToTheApp) {
+    SetRemote(R"({"Config": {"focusAd": true}})");
+    game.Launch();
+    EarnAnInterstitial();
+    Services().ShowRewardedAd([](bool) {});
+    game.CloseAd();
+    game.Wait(1);
+    EXPECT_FALSE(game.CurrentAd());
+    EXPECT_THAT(Events(), Not(Contains("Mone_Ads_Inter_OnResume")));
 }
 
 TEST_F(InterstitialTest, TheBannerComesWithItsBackdropAndAQuickHideCancelsIt) {

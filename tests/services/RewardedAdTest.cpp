@@ -60,7 +60,7 @@ TEST_F(RewardedAdTest, FailedLoadsAnswerNoAndARetryEarns) {
     LaunchWithNothingLoaded();
     Conditions(AdFormat::Rewarded).failingLoads = 2;
     Ask();
-    game.Wait(2);
+    game.Wait(3);
     EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_THAT(WaitingMessage(), HasSubstr("No Ad is available"));
     EXPECT_FALSE(game.CurrentAd());
@@ -68,6 +68,17 @@ TEST_F(RewardedAdTest, FailedLoadsAnswerNoAndARetryEarns) {
     Play("tap AdProgressPanel.Retry \n ad finish \n wait 1");
     EXPECT_THAT(answers, ElementsAre(false, false, true));
     EXPECT_THAT(game.Panels(), Not(Contains("AdProgressPanel")));
+}
+
+TEST_F(RewardedAdTest, ANetworkWithNothingToGiveIsAskedEverLessOften) {
+    LaunchWithNothingLoaded();
+    Conditions(AdFormat::Rewarded) = {.loadSeconds = 0, .failingLoads = 1000};
+    int failures = 0;
+    const Subscription counting = CountFailedLoads(AdFormat::Rewarded, failures);
+    Ask();
+    game.Wait(10);
+    EXPECT_EQ(failures, 3) << "after 0, 2 and 4 more seconds";
+    EXPECT_THAT(answers, ElementsAre(false, false, false));
 }
 
 TEST_F(RewardedAdTest, AFailedShowAnswersNo) {

@@ -26,4 +26,11 @@ protected:
     }
     /// Offline the first loads are refused, so nothing is loaded when the network returns.
     void LaunchWithNothingLoaded() { Play("network off\nlaunch\nnetwork on"); }
+
+    /// Counts the failed loads of that format from now on.
+    Subscription CountFailedLoads(AdFormat format, int& failures) {
+        LocalAdNetwork& network = game.RunningGame().Ads();
+        return (format == AdFormat::Rewarded ? network.onRewarded : network.onInterstitial)
+            .Subscribe([&failures](AdNotice notice, int) { failures += notice == AdNotice::LoadFailed; });
+    }
 };

@@ -21,6 +21,7 @@ private:
     void Vanish() { node->Destroy(); }
     void OnTouchDown() override { Note("touch"); }
     void OnTouchUp() override { Note("untouch"); }
+    void OnTouchLost() override { Note("lost"); }
 };
 
 Registry WithNotebook() {
@@ -84,6 +85,10 @@ TEST_F(TapTest, FingersAndKeysWorkSideBySide) {
     EXPECT_EQ(Notes(), "-right");
     EXPECT_EQ(Type(KeyCode::Space), "jump");
     EXPECT_EQ(Tap(MIDDLE), "touch untouch");
+    EXPECT_EQ(Swipe(MIDDLE, MIDDLE + Vec2{0, 240}), "touch lost");
+    input.FingerDown(2, MIDDLE);
+    input.Cancel();
+    EXPECT_EQ(Notes(), "touch lost");
 }
 
 TEST_F(TapTest, APanelTakesEverythingUntilItIsGone) {

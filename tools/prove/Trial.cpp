@@ -9,6 +9,7 @@
 #include "framework/progress/PrefInfo.h"
 #include "framework/progress/UpgradeManager.h"
 #include "gameplay/enemies/Monster.h"
+#include "gameplay/enemies/bosses/Arena.h"
 #include "gameplay/hero/CheckPoint.h"
 #include "gameplay/hero/PlayerController.h"
 #include "platform/device/Folders.h"
@@ -16,6 +17,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/pilot/Pilot.h"
 #include "playtest/pilot/travel/Ghost.h"
+#include "prove/Cover.h"
 #include "prove/FilmStrip.h"
 #include "prove/Overview.h"
 #include "prove/Referee.h"
@@ -97,8 +99,10 @@ private:
     void RestAt(Vec2 place);
     void OnStep(const Pilot& pilot, const RouteStep& step);
     void OnFrame(Pilot& pilot);
-    /// What has just hurt him, as far as the pilot can see.
-    std::string Blame(Pilot& pilot) const;
+    /// What has just hurt him, as far as the pilot can see, and where it is.
+    std::pair<std::string, std::optional<Rect>> Blame(Pilot& pilot) const;
+    /// Notes where a player could not see what the pilot acts on.
+    void LookAt(const std::string& name, const Rect& area);
     void Save(const Bitmap& picture, std::string_view kind);
     float Seconds() const { return static_cast<float>(frames) * Time::FRAME; }
 
@@ -118,6 +122,9 @@ private:
     std::string details;
     /// What has hurt him, and how often.
     std::map<std::string, int> harms;
+    /// What lies behind the interface, where and at which shape of screen.
+    std::set<std::string> hidden;
+    std::string roomName;
 };
 
 Outcome Session::Run() {
@@ -128,6 +135,10 @@ Outcome Session::Run() {
         for (const Vec2 place : restingPlaces) RestAt(place);
     } catch (const std::exception& error) {
         failure = error.what();
+    }
+    if (!hidden.empty()) {
+        const std::string unseen = fmt::format("a player cannot see what he must: {}", fmt::join(hidden, "; "));
+        failure = failure ? fmt::format("{}\n  {}", *failure, unseen) : unseen;
     }
     std::string report = fmt::format("{} {}: {:.0f} s", failure ? "FAILED" : "won   ", trial.name, Seconds());
     if (referee) report += referee->Losses();
@@ -155,6 +166,9 @@ void Session::Fly() {
     referee.emplace(pilot.Level(), stakes.heartsAllowed, stakes.hpAllowed);
     const Subscription steps = pilot.onStep.Subscribe([&](const RouteStep& step) { OnStep(pilot, step); });
     const Subscription ticks = pilot.onFrame.Subscribe([&] { OnFrame(pilot); });
+    const Subscription aims = pilot.onAim.Subscribe([&](const Node& object, const Rect& area) {
+        if (trial.hands == Handedness::Person) LookAt(NameOf(object), area);
+    });
     pilot.Solve();
 }
 
@@ -177,7 +191,15 @@ void Session::OnStep(const Pilot& pilot, const RouteStep& step) {
     if (step.room.name.empty() && step.number == 1) {
         pilot.Level().ForEach<CheckPoint>([&](const CheckPoint& point) { restingPlaces.push_back(point.GetPos()); });
     }
+    // An arena brings a checkpoint of its own, inside its gates, which is not at either end of the room.
+    if (!trial.room.empty() && step.room.name == trial.room && step.number == 1) {
+        pilot.Level().ForEach<Arena>([&](const Arena& arena) {
+            arena.node->ForEach<CheckPoint>(
+                [&](const CheckPoint& point) { restingPlaces.push_back(point.GetPos() - step.room.offset); });
+        });
+    }
     if (isInPicture) roomOffset = step.room.offset;
+    roomName = step.room.name;
     if (isInPicture) overview.MarkStep(pilot.Feet());
     if (evidence.trace) {
         details +=
@@ -191,15 +213,16 @@ void Session::OnFrame(Pilot& pilot) {
     if (evidence.map) overview.Follow(pilot.Hero());
     if (referee->NoteHits()) {
         overview.MarkHit(pilot.Feet());
-        const std::string harm = Blame(pilot);
+        const auto [harm, area] = Blame(pilot);
         ++harms[harm];
+        if (area && trial.hands == Handedness::Person) LookAt(harm, *area);
         if (evidence.trace)
             details += fmt::format("  {:6.2f} s  hit by {}: {}\n", Seconds(), harm, pilot.DescribeHero());
     }
     referee->Enforce();
 }
 
-std::string Session::Blame(Pilot& pilot) const {
+std::pair<std::string, std::optional<Rect>> Session::Blame(Pilot& pilot) const {
     const Rect body = Ghost::BodyAt(pilot.Feet());
     const Danger* nearest = nullptr;
     float least = BLAME_DISTANCE;
@@ -211,7 +234,7 @@ std::string Session::Blame(Pilot& pilot) const {
             {harm.min.x - body.max.x, body.min.x - harm.max.x, harm.min.y - body.max.y, body.min.y - harm.max.y});
         if (distance < least) std::tie(nearest, least) = std::pair(danger, distance);
     }
-    if (nearest) return NameOf(*nearest->source->node);
+    if (nearest) return {NameOf(*nearest->source->node), nearest->Lately(BLAME_FRAMES)};
     // A boss strikes with more than the colliders that he shows.
     const Monster* foe = nullptr;
     float foeDistance = FOE_REACH;
@@ -219,7 +242,17 @@ std::string Session::Blame(Pilot& pilot) const {
         const float distance = Distance(monster.GetPos(), pilot.Feet());
         if (!monster.isDead && distance < foeDistance) std::tie(foe, foeDistance) = std::pair(&monster, distance);
     });
-    return foe ? NameOf(*foe->node) : "something unseen";
+    if (!foe) return {"something unseen", std::nullopt};
+    return {NameOf(*foe->node), Rect::Around(foe->GetPos(), Ghost::SIZE)};
+}
+
+void Session::LookAt(const std::string& name, const Rect& area) {
+    for (const Cover::Shape& shape : Cover::SHAPES) {
+        const std::vector<std::string> parts = Cover(shape).Hiding(area);
+        if (parts.empty()) continue;
+        const std::string where = roomName.empty() ? "" : fmt::format(" in {}", roomName);
+        hidden.insert(fmt::format("{}{} is behind {} at {}", name, where, fmt::join(parts, " and "), shape.name));
+    }
 }
 
 void Session::Save(const Bitmap& picture, std::string_view kind) {

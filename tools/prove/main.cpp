@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
         const Tally tally = PlayAll(trials, evidence, {SOURCE_ASSETS, BuiltAssets()}, processes);
         if (trials.size() > 1) fmt::print("{}", CurveOf(trials, tally));
         for (size_t i = 0; i < trials.size(); ++i) {
-            if (!tally.isWon[i]) fmt::print("failed: {} on seed {}\n", trials[i].name, trials[i].seed);
+            // Names carry the seeds but the first.
+            if (!tally.isWon[i]) fmt::print("failed: {}{}\n", trials[i].name, trials[i].seed == 1 ? " seed 1" : "");
         }
         fmt::print("{} of {} won with {} hands; {:.0f} s of play at {:.0f} times real time on each core\n", tally.won,
                    trials.size(), EnumNames(hands)[static_cast<size_t>(hands)], tally.gameSeconds,

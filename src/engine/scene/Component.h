@@ -69,9 +69,11 @@ public:
     virtual void OnParticleHit(Node& /*emitter*/) {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
-    /// A finger that no control took went down on one of the node's colliders, and later came up again.
+    /// A finger that no control took went down on one of the node's colliders. Later it comes up over them again
+    /// (`OnTouchUp`), or elsewhere, or it is cancelled (`OnTouchLost`).
     virtual void OnTouchDown() {}
     virtual void OnTouchUp() {}
+    virtual void OnTouchLost() {}
 
     /// The node it sits on, for its whole life. Not yet set in the constructor.
     Node* node = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/progress/SaturatingAdd.h"
 
 /// The sword's rank, and the upgrades bought toward the next one.
 class UpgradeManager : public Component {
@@ -12,6 +13,8 @@ public:
 
     /// How many upgrades lead from a rank to the next.
     static constexpr int UpgradesInRank(int rank) { return rank == 0 ? 1 : rank + 2; }
+    /// The rank as the player is shown it, which counts from 1.
+    static constexpr int ShownRank(int rank) { return SaturatingAdd(rank, 1); }
 
     /// Paying is the caller's business.
     void Upgrade();

@@ -12,5 +12,5 @@ void GrabPos::OnLoad() {
 void GrabPos::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Grab") || !other.AttachedBody() || pc->isDead || pc->IsHanging()) return;
     pc->Grab(*other.AttachedBody());
-    if (auto* grip = other.node->Get<ZiplineHook>(); grip && pc->IsHanging()) grip->ActiveZipline();
+    if (auto* grip = other.node->Get<ZiplineHook>(); grip && pc->IsHanging()) grip->ActiveZipline(*pc);
 }

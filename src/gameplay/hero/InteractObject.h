@@ -13,10 +13,10 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    /// False for one that is used up, like an open chest.
+    virtual bool CanUse() const { return true; }
 
 protected:
-    /// False for one that is used up.
-    virtual bool CanUse() const { return true; }
     /// Takes the use button and shows the notice.
     virtual void Offer();
     /// Gives the button back and hides the notice.

@@ -63,6 +63,7 @@ public:
     float Facing() const { return Sign(node->LocalScale().x); }
     bool IsStanding() const { return isGrounded; }
     bool IsHanging() const;
+    bool IsHangingFrom(const Body& body) const;
     bool IsStunned() const { return stunCount > 0; }
     /// Whether a jump would be taken, by the last ground check.
     bool CanJump() const;

@@ -222,6 +222,10 @@ bool PlayerController::IsHanging() const {
     return hook->IsEnabled();
 }
 
+bool PlayerController::IsHangingFrom(const Body& body) const {
+    return IsHanging() && hook->ConnectedBody() == &body;
+}
+
 void PlayerController::Grab(Body& target) {
     if (Time::Now() - lastGrabTime <= GRAB_REST) return;
     Play(winSFX);

@@ -27,8 +27,10 @@ std::optional<KeyCode> KeyOf(SDL_Scancode key) {
         case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
         case SDL_SCANCODE_A: return KeyCode::A;
         case SDL_SCANCODE_D: return KeyCode::D;
+        case SDL_SCANCODE_H: return KeyCode::H;
         case SDL_SCANCODE_J: return KeyCode::J;
         case SDL_SCANCODE_P: return KeyCode::P;
+        case SDL_SCANCODE_R: return KeyCode::R;
         case SDL_SCANCODE_W: return KeyCode::W;
         case SDL_SCANCODE_X: return KeyCode::X;
         case SDL_SCANCODE_Z: return KeyCode::Z;

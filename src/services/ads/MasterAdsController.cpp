@@ -245,13 +245,14 @@ void MasterAdsController::OnRewarded() {
     AnalyticsManager::Instance->LogEvent("ADS_REWARD");
 }
 
+// The adapter loads again: at once after a failed show, and ever later after failed loads, which would otherwise follow
+// each other without a pause for as long as the network has nothing to give.
 void MasterAdsController::OnFail() {
     Log::Info("CTR: REWARDED VIDEO FAILED");
     showReward = false;
     isAdUp = false;
     if (AdProgressPanel* panel = OpenWaitingPanel()) panel->OnFail();
     masterControl->OnFail();
-    LoadRewardedVideo();
 }
 
 bool MasterAdsController::ShowBanner() {

@@ -35,6 +35,8 @@ public:
     void OnFail();
     /// A rewarded ad has left the screen, earned or not.
     void OnRewardedHidden() { isAdUp = false; }
+    /// A network was asked to show a full-screen ad and has not reported its end.
+    bool IsAdUp() const { return isAdUp; }
 
     bool ShowBanner();
     void HideBanner();

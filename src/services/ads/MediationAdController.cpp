@@ -98,8 +98,12 @@ void MediationAdController::OnBannerNotice(AdNotice notice, int errorCode) {
     if (notice == AdNotice::Loaded) masterAdsController->currentLoadedBannerCtr = this;
 }
 
+// A load that is asked for takes the place of the retry that waits, so that failures only ever make one chain of
+// retries, each later than the one before.
+
 void MediationAdController::LoadInterstitial() {
     if (!active) return;
+    CancelCall(&MediationAdController::LoadInterstitial);
     if (!CanServe()) return Log::Info("No interstitial is loaded while offline or in the background");
     AdNetwork::Get().Load(AdFormat::Interstitial, interID);
 }
@@ -134,7 +138,7 @@ void MediationAdController::OnInterstitialNotice(AdNotice notice, int errorCode)
             interstitialRetryAttempt = 0;
             break;
         case AdNotice::LoadFailed:
-            CallLater(&MediationAdController::LoadInterstitial, RetryDelay(++interstitialRetryAttempt));
+            RetryLater(&MediationAdController::LoadInterstitial, ++interstitialRetryAttempt);
             masterAdsController->InterstitialCallback(false);
             break;
         case AdNotice::DisplayFailed:
@@ -151,7 +155,13 @@ void MediationAdController::OnInterstitialNotice(AdNotice notice, int errorCode)
 }
 
 void MediationAdController::LoadRewardedVideo() {
+    CancelCall(&MediationAdController::LoadRewardedVideo);
     if (CanServe()) AdNetwork::Get().Load(AdFormat::Rewarded, rewardID);
+}
+
+void MediationAdController::RetryLater(void (MediationAdController::*load)(), int failures) {
+    CancelCall(load);
+    CallLater(load, RetryDelay(failures));
 }
 
 bool MediationAdController::ShowRewardedVideo() {
@@ -169,7 +179,7 @@ void MediationAdController::OnRewardedNotice(AdNotice notice, int errorCode) {
             rewardedRetryAttempt = 0;
             break;
         case AdNotice::LoadFailed:
-            ++rewardedRetryAttempt;
+            RetryLater(&MediationAdController::LoadRewardedVideo, ++rewardedRetryAttempt);
             masterAdsController->OnFail();
             break;
         case AdNotice::DisplayFailed:

@@ -48,6 +48,8 @@ private:
     void OnInterstitialNotice(AdNotice notice, int errorCode);
     void OnRewardedNotice(AdNotice notice, int errorCode);
     bool CanServe() const;
+    /// Calls `load` again after a delay that grows with the failures in a row.
+    void RetryLater(void (MediationAdController::*load)(), int failures);
 
     std::string appId;
     std::string bannerID, interID, rewardID;

@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "gameplay/hero/InteractObject.h"
 #include "gameplay/hero/OnScreenKeyHandler.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/level/doors/Key.h"
@@ -16,8 +17,14 @@ namespace {
 constexpr float PUSH_TOLERANCE = 0.1f;
 /// How near its mark a box is only nudged on.
 constexpr float NUDGE_DISTANCE = 0.7f;
+/// A box that has gone less far has not moved.
+constexpr float MOVED = 0.01f;
+/// The longest short press with which he nudges a box, in frames.
+constexpr int MOST_NUDGE = 8;
 /// A box that has fallen this far has gone down the hole that it was meant for.
 constexpr float HOLE_DEPTH = 0.6f;
+/// How far he steps to get out of the reach of something to use.
+constexpr float BACK_OFF = 0.4f;
 /// An upgrade is shown off, with the controls off, from the frame after its use.
 constexpr int USE_FRAMES = 3;
 
@@ -61,9 +68,16 @@ const Key* FindKey(const Pilot& pilot) {
 void Use(Pilot& pilot, const Thing& thing) {
     pilot.obstacle = "it does not appear";
     while (!thing.IsOn()) StandBy(pilot);
+    // A press of the sword that was on its way when the use button came may have opened it already.
+    const InteractObject* object = thing.node->GetInChildren<InteractObject>();
+    const auto isSpent = [&] { return object && !object->CanUse(); };
+    if (isSpent()) return;
     GoToThing(pilot, thing);
     pilot.obstacle = "the use button does not show";
-    while (!pilot.CanUse()) StandBy(pilot);
+    while (!pilot.CanUse()) {
+        if (isSpent()) return;
+        StandBy(pilot);
+    }
     pilot.Press(PlayerInput::Use);
     pilot.AwaitHands();
     pilot.Frames(USE_FRAMES);
@@ -72,21 +86,40 @@ void Use(Pilot& pilot, const Thing& thing) {
 
 void Push(Pilot& pilot, const Thing& box, float x) {
     const auto middle = [&] { return LooseBounds(box).Centre().x; };
+    // How far a box goes for each frame of a short press, as he finds out.
+    float perFrame = pilot.Hero().moveSpeed * Time::FRAME;
     const float direction = Sign(x - middle());
     const auto wayLeft = [&] { return (x - middle()) * direction; };
     while (wayLeft() > PUSH_TOLERANCE) {
         GetBehind(pilot, box, direction);
         pilot.obstacle = "it does not move on";
         const auto hasFallen = [&] { return LooseBounds(box).Centre().y < pilot.Feet().y - HOLE_DEPTH / 4; };
-        // What a box slides once he lets go.
-        const auto slide = [&] {
-            return std::pow(box.Velocity().x, 2.0f) / 8 + std::abs(box.Velocity().x) * pilot.Lag();
-        };
-        do {
-            pilot.Steer(direction);
-            pilot.Frame();
-        } while (wayLeft() > PUSH_TOLERANCE / 2 + slide() && !hasFallen());
-        AwaitRest(pilot, box);
+        if (pilot.hands.Lag() > 0 && wayLeft() < NUDGE_DISTANCE) {
+            // Hands that are let go late can only nudge it the last bit, a short press at a time.
+            const float before = middle();
+            const int frames = std::clamp(1 + static_cast<int>(std::lround(wayLeft() / perFrame)), 2, MOST_NUDGE);
+            pilot.Steer(0);
+            while (pilot.hands.FramesSincePress() < Hands::DOUBLE_TAP) pilot.Frame();
+            pilot.hands.Press(direction < 0 ? PlayerInput::Left : PlayerInput::Right, frames);
+            pilot.AwaitHands();
+            AwaitRest(pilot, box);
+            const float moved = std::abs(middle() - before);
+            // A press that did not move it was too short.
+            perFrame = moved > MOVED ? moved / static_cast<float>(frames - 1) : perFrame / 2;
+        } else {
+            // What a box slides once he lets go.
+            const auto slide = [&] {
+                const float late = pilot.Lag() + static_cast<float>(Hands::PERSON_SCATTER) * Time::FRAME;
+                return std::pow(box.Velocity().x, 2.0f) / 8 + std::abs(box.Velocity().x) * (pilot.Lag() > 0 ? late : 0);
+            };
+            // Late hands stop short, and nudge it on.
+            const float shortOf = pilot.hands.Lag() > 0 ? NUDGE_DISTANCE : PUSH_TOLERANCE / 2;
+            do {
+                pilot.Steer(direction);
+                pilot.Frame();
+            } while (wayLeft() > shortOf + slide() && !hasFallen());
+            AwaitRest(pilot, box);
+        }
         if (hasFallen() && wayLeft() < NUDGE_DISTANCE) return;
     }
 }
@@ -98,6 +131,15 @@ void Break(Pilot& pilot, const Thing& thing) {
                        .isMetAt = inReach,
                        .isOver = [&] { return !thing.IsOn(); }});
         const float side = Sign(thing.Bounds().Centre().x - pilot.Feet().x);
+        if (pilot.CanUse()) {
+            // Something to use nearby has taken the sword's button. He strikes from a little further off, or nearer.
+            for (const float step : {-BACK_OFF, BACK_OFF}) {
+                const float x = pilot.Feet().x + side * step;
+                if (!CanStrikeFrom({x, pilot.Feet().y}, thing.Bounds())) continue;
+                GoToX(pilot, x);
+                if (!pilot.CanUse()) break;
+            }
+        }
         Act(pilot, {.x = pilot.Feet().x, .facing = side, .strike = pilot.Hero().Facing() == side});
     }
 }

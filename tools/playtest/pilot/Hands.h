@@ -30,6 +30,8 @@ public:
     /// What a person's hands take, in frames, and how much more or less.
     static constexpr int PERSON_LAG = 6;
     static constexpr int PERSON_SCATTER = 3;
+    /// In frames: a second press of a direction within this sprints.
+    static constexpr uint64_t DOUBLE_TAP = 12;
 
     Hands(Playtest& game, Handedness kind, uint64_t seed);
 

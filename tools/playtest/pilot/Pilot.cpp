@@ -17,9 +17,12 @@
 #include "gameplay/hero/PlayerManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/pilot/fight/Footwork.h"
+#include "playtest/pilot/travel/Ghost.h"
 
 namespace {
 
+/// How near the hero an object of the step is when he gets to it.
+constexpr float REACH = 0.5f;
 /// A little over half of what a hero runs in a physics step.
 constexpr float ARRIVAL_MARGIN = 0.06f;
 /// Seconds from the last step to the win: a key flies to its lock, and the bars rise.
@@ -28,8 +31,6 @@ constexpr float VICTORY_SECONDS = 10;
 constexpr int SHORTEST_PRESS = 2;
 /// How near his mark a person can stop him.
 constexpr float PERSON_MARGIN = 0.095f;
-/// In frames: a second press of a direction within this sprints.
-constexpr uint64_t DOUBLE_TAP = 12;
 /// The tutorial is the only thing that takes a direction away for longer.
 constexpr int TUTORIAL_FRAMES = 6;
 /// The buttons that turn an offer down.
@@ -83,7 +84,7 @@ void Pilot::Solve() {
         ReadRoute(TiledMap::OfLevel(fmt::format("{}/Level {}", NameOf(levels.currentMode), levels.currentLevel)));
     for (const PlayerInput key : {PlayerInput::Left, PlayerInput::Right}) game.Release(key);
     try {
-        for (const RouteStep& next : route) Play(next);
+        for (size_t i = 0; i < route.size(); ++i) Play(route[i], i + 1 < route.size() ? &route[i + 1] : nullptr);
         obstacle = "the route is over, but the level is not won";
         framesLeft = FramesIn(VICTORY_SECONDS);
         while (true) StandBy(*this);
@@ -95,17 +96,21 @@ void Pilot::Solve() {
     }
 }
 
-void Pilot::Play(const RouteStep& next) {
+void Pilot::Play(const RouteStep& next, const RouteStep* after) {
     const bool isNewRoom = next.number == 1;
+    onward.reset();
     step = next;
     framesLeft = FramesIn(step.maxSeconds + dawdle);
     obstacle.clear();
     watched.clear();
+    aimedAt.clear();
     CheckLevel();
     if (isNewRoom) {
         for (int left = FramesIn(dawdle); left > 0 || !lookout.HasSeenEnough(); --left) StandBy(*this);
     }
     onStep.Raise(step);
+    // A player who knows the level is already on his way when a spring throws him.
+    if (after && hands.Lag() > 0) onward = after->flight;
     step.play(*this);
 }
 
@@ -184,6 +189,10 @@ const Thing& Pilot::Watch(Node& object) {
     return thing;
 }
 
+void Pilot::Aim(const Node& object, const Rect& area) {
+    if (aimedAt.insert(&object).second) onAim.Raise(object, area);
+}
+
 bool Pilot::CanUse() const {
     return useButton && useButton->IsRunning();
 }
@@ -199,7 +208,7 @@ bool Pilot::SteerTo(float x, bool isPassing) {
     if (std::abs(way) > margin) {
         // As far as he runs while a press is on its way.
         const float reach = Hero().moveSpeed * Time::FRAME * static_cast<float>(hands.Lag());
-        if (isSettled && hands.Lag() > 0 && hands.FramesSincePress() < DOUBLE_TAP) {
+        if (isSettled && hands.Lag() > 0 && hands.FramesSincePress() < Hands::DOUBLE_TAP) {
             // Pressed again so soon, he would sprint.
             Steer(0);
         } else if (isSettled && std::abs(way) < reach) {
@@ -258,7 +267,12 @@ void Pilot::Frame() {
     CheckLevel();
     AnswerPopUps();
     lookout.Look(Hero());
-    for (Thing& thing : watched) thing.Look();
+    const Rect reach = Ghost::BodyAt(Feet()).Grown(REACH);
+    for (Thing& thing : watched) {
+        thing.Look();
+        if (thing.IsOn() && thing.Area().Size() != Vec2{} && thing.Area().Overlaps(reach))
+            Aim(*thing.node, thing.Area());
+    }
     onFrame.Raise();
 }
 

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -51,6 +52,8 @@ public:
     const Thing& Watch(Node& object);
     /// Whether the use button has taken the place of the attack button.
     bool CanUse() const;
+    /// Says that it acts on something, which a player must then see: once an object and step.
+    void Aim(const Node& object, const Rect& area);
 
     // Hands
 
@@ -78,6 +81,10 @@ public:
 
     Lookout lookout;
     Hands hands;
+    /// Where the next step flies him, if it does. A player goes into what throws him there without stopping.
+    std::optional<float> onward;
+    /// The rope, hook or zipline that he has last held on to.
+    Ref<Node> handle;
     /// Seconds that he idles before each room, so that a run meets the traps at another moment.
     float dawdle = 0;
     /// Why the step is not getting on, for the report if its time runs out.
@@ -85,12 +92,14 @@ public:
 
     Event<const RouteStep&> onStep;
     Event<> onFrame;
+    /// What it acts on: what it strikes, and what the step names once the hero reaches it.
+    Event<const Node&, const Rect&> onAim;
 
 private:
     /// Ends the route from within any step.
     struct LevelWon {};
 
-    void Play(const RouteStep& next);
+    void Play(const RouteStep& next, const RouteStep* after);
     void AwaitVictory();
     void CheckLevel();
     void AnswerPopUps();
@@ -108,6 +117,7 @@ private:
     RouteStep step;
     int framesLeft = 0;
     std::list<Thing> watched;
+    std::set<const Node*> aimedAt;
     /// The direction that is wanted for the next frame.
     float steering = 0;
     /// For how many frames the game has not taken the held direction.

@@ -1,6 +1,8 @@
 #include "engine/ui/input/TapRouter.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
@@ -32,6 +34,10 @@ void NotifyAll(const std::vector<Ref<Node>>& nodes, void (Component::*notice)())
     for (Node* node : nodes) {
         if (node) node->Notify(notice);
     }
+}
+
+bool IsAnyOn(std::span<Collider*> colliders, const Node& node) {
+    return std::ranges::any_of(colliders, [&](const Collider* collider) { return collider->node == &node; });
 }
 
 }  // namespace
@@ -115,7 +121,13 @@ void TapRouter::Lift(std::vector<Grip>::iterator place, bool isClick) {
     grips.erase(place);
     if (grip.view) grip.view->LetGo();
     if (grip.button) grip.button->Release(isClick && CanPress(*grip.button));
-    NotifyAll(grip.touched, &Component::OnTouchUp);
+
+    std::array<Collider*, MOST_TOUCHED_COLLIDERS> buffer{};
+    std::span<Collider*> under;
+    if (isClick && !grip.touched.empty()) under = Physics::OverlapPoint(ToWorld(grip.last), ALL_LAYERS, buffer);
+    for (Node* node : grip.touched) {
+        if (node) node->Notify(IsAnyOn(under, *node) ? &Component::OnTouchUp : &Component::OnTouchLost);
+    }
 }
 
 void TapRouter::FollowHeldKeys() {

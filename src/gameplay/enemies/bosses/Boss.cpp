@@ -41,6 +41,7 @@ void Boss::OnLoad() {
 }
 
 void Boss::Init() {
+    hasOpened = true;
     pc = PlayerManager::Instance->selectedPlayer;
     Bar().SetUp(maxHP);
     Bar().SetPortrait(portrait);
@@ -49,7 +50,7 @@ void Boss::Init() {
 // Damage
 
 void Boss::TakeDamage(Vec2 from, Vec2 /*force*/, int damage) {
-    if (isDead) return;
+    if (isDead || !hasOpened) return;
     hp = std::max(hp - damage, 0);
     Bar().SetHP(hp, maxHP);
     Flinch();

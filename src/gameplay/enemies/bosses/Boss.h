@@ -13,7 +13,7 @@ class Boss : public Monster {
 public:
     static void Describe(Schema<Boss>& schema);
 
-    /// A boss is never invincible, and is not knocked back.
+    /// A boss is never invincible, and is not knocked back. Before its fight has opened it takes no hits.
     void TakeDamage(Vec2 from, Vec2 force, int damage) final;
     /// Its body stays in the arena.
     void Deactive() override {}
@@ -71,4 +71,6 @@ private:
 
     /// Shown beside its bar.
     Sprite portrait;
+    /// `Init` has run. A hit in the frame before would stop the routine that runs it, and with it the whole fight.
+    bool hasOpened = false;
 };

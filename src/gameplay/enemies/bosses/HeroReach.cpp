@@ -8,8 +8,6 @@
 namespace {
 
 constexpr float DROP_SPREAD = 7;
-constexpr int LOWEST_DROP = 15;
-constexpr int HIGHEST_DROP = 18;
 constexpr float AIM_CHANCE = 0.9f;
 constexpr float AIM_ERROR = 0.2f;
 
@@ -24,9 +22,10 @@ void ThrowAway(PlayerController& hero, Vec2 source, Vec2 push) {
     hero.AddForce({source.x > hero.GetPos().x ? -push.x : push.x, push.y});
 }
 
-Vec2 PickDropPoint(bool seeksHero) {
-    const float x = seeksHero && Random().Chance(AIM_CHANCE)
-                        ? PlayerManager::Instance->selectedPlayer->GetPos().x + Random().Range(-AIM_ERROR, AIM_ERROR)
-                        : Random().Range(-DROP_SPREAD, DROP_SPREAD);
+Vec2 PickDropPoint(bool seeksHero, std::optional<float> strayHeight) {
+    const bool aims = seeksHero && Random().Chance(AIM_CHANCE);
+    const float x = aims ? PlayerManager::Instance->selectedPlayer->GetPos().x + Random().Range(-AIM_ERROR, AIM_ERROR)
+                         : Random().Range(-DROP_SPREAD, DROP_SPREAD);
+    if (!aims && strayHeight) return {x, *strayHeight};
     return {x, static_cast<float>(Random().Range(LOWEST_DROP, HIGHEST_DROP + 1))};
 }

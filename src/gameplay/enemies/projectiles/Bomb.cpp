@@ -39,11 +39,10 @@ void Bomb::OnCollisionEnter(const Collision& collision) {
     if (PlayerController::Of(collision.other)) {
         Explode();
         PlayKnock();
-    } else if (collision.relativeSpeed >= durable) {
-        Explode();
-    } else if (collision.relativeSpeed >= AUDIBLE_KNOCK_SPEED && canPlaySFX) {
-        PlayKnock();
+        return;
     }
+    if (collision.relativeSpeed >= durable) Explode();
+    if (collision.relativeSpeed >= AUDIBLE_KNOCK_SPEED && canPlaySFX) PlayKnock();
 }
 
 void Bomb::PlayKnock() {

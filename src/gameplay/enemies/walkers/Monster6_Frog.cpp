@@ -44,6 +44,8 @@ void Monster6_Frog::Jump() {
     rb2d->AddImpulse(Vec2{Facing(), 1} * JUMP_IMPULSE * jumpForce);
     anim->PlayThenLoop(BODY, "jump1", "jump2");
     StartAudio();
+    // Held only for the pause, not until it comes down: a jump that is smothered, under a low roof or a crate, never
+    // lands, and would leave the frog standing for good.
     jumpTimer = JUMP_PAUSE;
 }
 

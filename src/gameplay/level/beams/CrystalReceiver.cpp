@@ -20,8 +20,10 @@ void CrystalReceiver::Describe(Schema<CrystalReceiver>& schema) {
         .Field("releaseSFX", &CrystalReceiver::releaseSFX);
 }
 
+// Unlike a lever, it holds only what is in play when it starts.
 void CrystalReceiver::OnStart() {
     triggerListenners = TriggerableObject::WiredTo(*node, type);
+    std::erase_if(triggerListenners, [](const TriggerableObject* target) { return !target->node->IsLive(); });
 }
 
 void CrystalReceiver::SetTriggered(bool value) {

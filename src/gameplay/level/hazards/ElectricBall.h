@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class AudioSource;
+class LightningEffect;
 class ParticleSystem;
 
 /// Shocks a hero once for each touch.
@@ -20,6 +21,8 @@ private:
 
     Ref<AudioSource> audio;
     Ref<ParticleSystem> shockPS;
+    /// The bolt that strikes a hero it shocks.
+    Ref<LightningEffect> zap;
     AudioClip shockSFX;
 
     Subscription soundSwitch;

@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "framework/audio/RollingSound.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/Thud.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float SCRAPING_SPEED = 0.5f;
 constexpr CoinToss SPILL{.sideways = 2, .leastUp = 4, .mostUp = 5};
 
 }  // namespace
@@ -30,9 +30,7 @@ void SuplyBox::Describe(Schema<SuplyBox>& schema) {
 
 void SuplyBox::OnFrame() {
     if (trigger) trigger->SetRotation(0);
-
-    const bool scrapes = SoundManager::IsSFXEnabled() && std::abs(rb->velocity.x) > SCRAPING_SPEED;
-    if (std::exchange(isPlay, scrapes) != scrapes) scrapes ? audio->Play() : audio->Stop();
+    FollowRolling(*audio, isPlay, rb->velocity);
 }
 
 void SuplyBox::OnCollisionEnter(const Collision& collision) {

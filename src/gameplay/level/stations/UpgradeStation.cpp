@@ -50,7 +50,7 @@ void UpgradeStation::OnStart() {
 
 void UpgradeStation::OnUpgrade(int level, int rank) {
     const int64_t damage = PlayerController::BASE_DAMAGE + int64_t{PlayerController::DAMAGE_STEP} * rank;
-    rankText->SetText(std::to_string(rank + 1));
+    rankText->SetText(std::to_string(UpgradeManager::ShownRank(rank)));
     nextRankText->SetText(std::to_string(rank + 2));
     damageText->SetText(fmt::format("{}-{}", damage, damage + PlayerController::DAMAGE_STEP));
     priceText->SetText(fmt::format("{}<sprite=0>", UpgradeManager::Instance->GetUpgradePrice()));

@@ -43,3 +43,7 @@ void Button2D2::OnTouchUp() {
     if (timer < LONGEST_CLICK) anim->SetTrigger("Click");
     callback.Invoke();
 }
+
+void Button2D2::OnTouchLost() {
+    if (std::exchange(isDown, false)) anim->SetBool("isHolding", false);
+}

@@ -29,13 +29,15 @@ private:
     Bindings callback;
 };
 
-/// Can be held down until the level is done, and acts when it is let go.
+/// Can be held down until the level is done, and acts when it is let go over it.
 class Button2D2 : public Component {
 public:
     static void Describe(Schema<Button2D2>& schema);
 
     void OnTouchDown() override;
     void OnTouchUp() override;
+    /// The finger slid off, or the touch was cancelled: it comes up without acting.
+    void OnTouchLost() override;
 
 private:
     void OnFrame() override;

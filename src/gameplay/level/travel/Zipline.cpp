@@ -6,7 +6,6 @@
 #include "engine/physics/Body.h"
 #include "framework/audio/SoundManager.h"
 #include "gameplay/hero/PlayerController.h"
-#include "gameplay/hero/PlayerManager.h"
 #include "gameplay/level/terrain/PathLook.h"
 
 namespace {
@@ -27,7 +26,8 @@ void Zipline::Describe(Schema<Zipline>& schema) {
     schema.Operation("SpeedUp", &Zipline::SpeedUp);
 }
 
-void Zipline::StartRide() {
+void Zipline::StartRide(PlayerController& hero) {
+    rider = &hero;
     active = true;
     SpeedUp();
     if (SoundManager::IsSFXEnabled()) whirr->Play();
@@ -65,7 +65,7 @@ void Zipline::Arrive() {
         index = 0;
         multi = 1;
     }
-    if (!std::exchange(isDetached, true)) PlayerManager::Instance->selectedPlayer->Detach();
+    if (!std::exchange(isDetached, true) && rider && rider->IsHangingFrom(*rb2d)) rider->Detach();
     timer = STOP_TIME;
     whirr->Stop();
 }

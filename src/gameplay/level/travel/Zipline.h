@@ -5,14 +5,15 @@
 class AudioSource;
 class Body;
 class LineRenderer;
+class PlayerController;
 
-/// A handle that waits on a cable until it is grabbed, and from then on shuttles from point to point. It drops the hero
-/// at its first stop, and never again.
+/// A handle that waits on a cable until it is grabbed, and from then on shuttles from point to point. It drops its
+/// rider at its first stop, and never again.
 class Zipline : public Component {
 public:
     static void Describe(Schema<Zipline>& schema);
 
-    void StartRide();
+    void StartRide(PlayerController& hero);
     void SpeedUp();
 
 private:
@@ -32,6 +33,8 @@ private:
     /// From the cable down to the grip.
     float gripDrop = 0;
 
+    /// The hero who took hold last.
+    Ref<PlayerController> rider;
     std::vector<Vec2> waypoints;
     /// The point that it heads for.
     size_t index = 0;

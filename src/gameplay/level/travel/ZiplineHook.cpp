@@ -7,6 +7,6 @@ void ZiplineHook::Describe(Schema<ZiplineHook>& schema) {
     schema.Required("main", &ZiplineHook::main);
 }
 
-void ZiplineHook::ActiveZipline() {
-    main->StartRide();
+void ZiplineHook::ActiveZipline(PlayerController& hero) {
+    main->StartRide(hero);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class PlayerController;
 class Zipline;
 
 /// The grip of a zipline's handle.
@@ -10,7 +11,7 @@ public:
     static void Describe(Schema<ZiplineHook>& schema);
 
     /// A hero has taken hold: the ride begins.
-    void ActiveZipline();
+    void ActiveZipline(PlayerController& hero);
 
 private:
     Ref<Zipline> main;

@@ -305,7 +305,7 @@ void ResultPanel::ShowShortcuts() {
     if (spinBtn.IsActive() && config.spinTut && IsFirstTime("FirstSpinTut")) {
         if (SpinPanel::HasFreeSpin()) PointAt(*blurSpinTut, spinBtn, *handSpinObj);
     } else if (dailyGiftBtn.IsActive() && config.dailyRewardTut && IsFirstTime("FirstDailyGiftTut")) {
-        if (DailyRewardPanel::IsNewDay()) PointAt(*blurDailyGiftTut, dailyGiftBtn, *handDailyGiftObj);
+        if (DailyRewardPanel::IsClaimWaiting()) PointAt(*blurDailyGiftTut, dailyGiftBtn, *handDailyGiftObj);
     }
 
     const bool canUpgrade = UpgradeManager::Instance->CanAfford();

@@ -1,5 +1,7 @@
 #include "screens/menus/achievements/AchievementRow.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "engine/content/Schema.h"
@@ -23,7 +25,6 @@ constexpr int GEM_COUNTER = 3;
 constexpr int COIN_COUNTER = 4;
 
 constexpr float FILL_DELAY = 0.2f;
-constexpr double FILL_MARGIN = 0.04;
 constexpr double GAP_KEPT = 0.85;
 
 }  // namespace
@@ -63,10 +64,12 @@ void AchievementRow::SetUp(const AchievementData& data) {
     iconImg->sprite = data.icon;
 }
 
+// The count closes a part of the gap in each frame. Shown to the nearest whole number, it ends on the saved progress
+// as soon as it would show it, and does not linger one short of it while the bar looks full.
 Routine AchievementRow::DoFill(int to, int target) {
     ShowProgress(0, target);
     co_await Seconds(FILL_DELAY);
-    for (double count = 0; count < to - FILL_MARGIN; count = to + (count - to) * GAP_KEPT) {
+    for (double count = 0; std::lround(count) < to; count = to + (count - to) * GAP_KEPT) {
         ShowProgress(count, target);
         co_await NextFrame();
     }
@@ -74,7 +77,7 @@ Routine AchievementRow::DoFill(int to, int target) {
 }
 
 void AchievementRow::ShowProgress(double count, int target) {
-    progressText->SetText(fmt::format("{}/{}", static_cast<int>(count), target));
+    progressText->SetText(fmt::format("{}/{}", std::lround(count), target));
     progressBar->fill = count >= target ? 1 : static_cast<float>(count / target);
 }
 

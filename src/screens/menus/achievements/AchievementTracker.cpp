@@ -30,12 +30,12 @@ void CountClearedLevels() {
 
 void AchievementTracker::OnCreate() {
     // The panels are not set up yet, so catching up with an older save brings no notice.
-    RaiseTo(SWORD_RANK, PrefInfo::GetPlayerRank());
+    RaiseTo(SWORD_RANK, UpgradeManager::ShownRank(PrefInfo::GetPlayerRank()));
     CountClearedLevels();
 
     Listen(TapLevelMap::onKill, [](Monster&) { Add(MONSTERS_KILLED, 1); });
     Listen(CoinManager::onAdded, [](int coins) { Add(COINS_GAINED, coins); });
     Listen(HeartManager::onAdded, [](int hearts) { Add(HEARTS_GAINED, hearts); });
-    Listen(UpgradeManager::onUpgrade, [](int, int rank) { RaiseTo(SWORD_RANK, rank); });
+    Listen(UpgradeManager::onUpgrade, [](int, int rank) { RaiseTo(SWORD_RANK, UpgradeManager::ShownRank(rank)); });
     Listen(GameController::onLevelCleared, CountClearedLevels);
 }

@@ -45,6 +45,10 @@ bool DailyRewardPanel::IsNewDay() {
     return !IsSameDay(DateTime::Now(), PrefInfo::GetLastRewardTime());
 }
 
+bool DailyRewardPanel::IsClaimWaiting() {
+    return Instance && IsNewDay() && PrefInfo::GetDailyStreak() < std::ssize(Instance->buttons);
+}
+
 void DailyRewardPanel::SetUp() {
     if (!TryOccupy()) return;
     Refresh();
@@ -60,7 +64,7 @@ void DailyRewardPanel::Close() {
 
 void DailyRewardPanel::Refresh() {
     const int streak = PrefInfo::GetDailyStreak();
-    todayBtn = IsNewDay() && streak < std::ssize(buttons) ? buttons[streak] : nullptr;
+    todayBtn = IsClaimWaiting() ? buttons[streak] : nullptr;
     for (int i = 0; i < std::ssize(buttons); ++i) {
         buttons[i]->SetUp(rewardDatas[i], buttons[i] == todayBtn, i < streak, i == streak, i + 1);
     }

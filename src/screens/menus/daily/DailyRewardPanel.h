@@ -20,6 +20,8 @@ public:
     static bool IsSameDay(DateTime a, DateTime b) { return a.Date() == b.Date(); }
     /// Nothing has been claimed today.
     static bool IsNewDay();
+    /// A day of the row can be claimed today. After the last there is none.
+    static bool IsClaimWaiting();
 
     void PostInit() override { Instance = this; }
     void SetUp();

@@ -127,14 +127,18 @@ void Home::HideTryButton() {
 }
 
 void Home::RefreshRandomState() {
-    if (!SettingPanel::Instance->isRandom || PrefInfo::GetTotalUnlockedLevel() <= TotalLevels())
-        return OnLanguageChanged();
+    if (!SettingPanel::Instance->isRandom || PrefInfo::GetTotalUnlockedLevel() <= TotalLevels()) {
+        levelText->SetText(
+            fmt::format("{} {} / {}", Localization::Text("/Common/LevelText"), ShownLevel(), TotalLevels()));
+        return;
+    }
     GameController::Instance->isPlayRandom = true;
     levelText->SetText(Localization::Text("/Common/RandomLevelText2"));
 }
 
+// With random play on, the counter would say what Play does not do.
 void Home::OnLanguageChanged() {
-    levelText->SetText(fmt::format("{} {} / {}", Localization::Text("/Common/LevelText"), ShownLevel(), TotalLevels()));
+    RefreshRandomState();
 }
 
 void Home::Active() {

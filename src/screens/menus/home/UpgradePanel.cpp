@@ -48,7 +48,7 @@ void UpgradePanel::OnDisable() {
 
 void UpgradePanel::OnUpgrade(int level, int rank) {
     const int64_t nextRank = int64_t{rank} + 2;
-    rankText->SetText(std::to_string(nextRank - 1));
+    rankText->SetText(std::to_string(UpgradeManager::ShownRank(rank)));
     nextRankText->SetText(std::to_string(nextRank));
     damageText->SetText(std::to_string(PlayerController::BASE_DAMAGE + int64_t{rank} * PlayerController::DAMAGE_STEP));
     priceText->SetText(fmt::format("{}<sprite=0>", UpgradeManager::Instance->GetUpgradePrice()));

@@ -163,11 +163,13 @@ void Exchange(Pilot& pilot, const Node& arena, Boss& boss, bool holdsBack) {
     const bool isFacing = pilot.Hero().Facing() == -side;
     const float height = body.min.y - feet.y;
     const bool isRising = foe->node->Get<Body>()->velocity.y > 0;
+    const bool strike = isFacing && SwordReaches(feet, -side, body, -0.2f);
+    if (strike) pilot.Aim(*foe->node, body);
     Act(pilot,
         {.x = omens.Refuge(feet.x, isAtPost ? feet.x : post),
          .facing = -side,
          .jump = foe != &boss && isAtPost && isFacing && isRising && height > STANDING_REACH && height < JUMPING_REACH,
-         .strike = isFacing && SwordReaches(feet, -side, body, -0.2f)});
+         .strike = strike});
 }
 
 }  // namespace

@@ -108,7 +108,10 @@ void Guard(Pilot& pilot) {
         if (foe->HasTag("Blocker")) return;
         if (!body || !HarmOf(*foe, hero) || IsPartOf(*foe->node, "Bomb")) continue;
         const Vec2 approach = RIGHT * ((hero.Velocity().x / 2 - body->velocity.x) * (SWING_TIME + pilot.Lag()));
-        if (SwordReaches(pilot.Feet() + approach, hero.Facing(), foe->Bounds())) return pilot.Strike();
+        if (SwordReaches(pilot.Feet() + approach, hero.Facing(), foe->Bounds())) {
+            pilot.Aim(*body->node, foe->Bounds());
+            return pilot.Strike();
+        }
     }
 }
 

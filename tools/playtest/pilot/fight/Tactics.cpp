@@ -78,10 +78,12 @@ void Exchange(Pilot& pilot, const Monster& foe, Stance stance) {
 
     const Vec2 closing = hero.Velocity() - foe.node->Get<Body>()->velocity * Vec2{1, 0};
     const Vec2 feetAtHit = feet + Vec2{closing.x / 2, pilot.HasFooting() ? 0 : closing.y} * (SWING_TIME + pilot.Lag());
+    const bool strike = isFacing && !foe.IsInvincible() && SwordReaches(feetAtHit, -side, body, 0);
+    if (strike) pilot.Aim(*foe.node, body);
     Act(pilot, {.x = isAtPost ? feet.x : post,
                 .facing = -side,
                 .jump = isAtPost && isFacing && body.min.y > feet.y + STANDING_REACH,
-                .strike = isFacing && !foe.IsInvincible() && SwordReaches(feetAtHit, -side, body, 0),
+                .strike = strike,
                 .quarry = stance.isWary || isFallingOnIt ? nullptr : foe.node});
 }
 

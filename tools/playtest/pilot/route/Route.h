@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct RouteStep {
     int number = 0;
     std::string text;
     float maxSeconds = 0;
+    /// Where a step that flies steers to.
+    std::optional<float> flight;
     std::function<void(Pilot&)> play;
 };
 

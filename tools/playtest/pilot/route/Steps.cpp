@@ -80,8 +80,10 @@ const std::map<std::string_view, Play (*)(Words&)> STEPS = {
 }  // namespace
 
 void ReadStep(Words& words, RouteStep& step) {
+    Words flight = words;
     const auto kind = STEPS.find(words.Word());
     if (kind == STEPS.end()) throw PlaytestError("unknown step");
     step.play = kind->second(words);
+    if (kind->first == "fly" && flight.Skip("fly")) step.flight = flight.X();
     step.maxSeconds = kind->first == "fight" || kind->first == "boss" ? FIGHT_SECONDS : STEP_SECONDS;
 }

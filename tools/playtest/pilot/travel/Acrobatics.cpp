@@ -25,6 +25,8 @@ constexpr float HANDS = 1.1f;
 constexpr float HANDS_REACH = 0.5f;
 constexpr float FIRST_DOUBT = 0.6f;
 constexpr float DOUBT_SECONDS = 4;
+/// How often he climbs back to swing again for a handle that he has missed.
+constexpr int RETRIES = 3;
 /// Seconds after letting go in which he cannot grab.
 constexpr float GRAB_REST = 0.5f;
 
@@ -96,9 +98,14 @@ void SwingOff(Pilot& pilot, Vec2 place, const std::function<bool(const Course& j
         const Scenery scenery(pilot, Rect{place, place}.Including(pilot.Feet()).Grown(4));
         const Ghost ghost(hero, scenery);
         const auto wouldDoFrom = [&](Vec2 from) { return wouldDo(ghost.Try({.x = place.x}, from, ghost.jumpSpeed)); };
-        // He lets go where the swing takes him by the time his hands have done it.
-        const Vec2 release = pilot.Feet() + hero.Velocity() * pilot.Lag();
-        if (wouldDoFrom(release) && wouldDoFrom(release - Vec2{forward, 0.3f} * doubt)) break;
+        // He lets go where the swing takes him by the time his hands have done it, a little sooner or later.
+        const auto wouldDoAfter = [&](float seconds) {
+            const Vec2 release = pilot.Feet() + hero.Velocity() * std::max(seconds, 0.0f);
+            return wouldDoFrom(release) && wouldDoFrom(release - Vec2{forward, 0.3f} * doubt);
+        };
+        const float scatter = pilot.Lag() > 0 ? static_cast<float>(Hands::PERSON_SCATTER) * Time::FRAME : 0;
+        if (wouldDoAfter(pilot.Lag()) && wouldDoAfter(pilot.Lag() - scatter) && wouldDoAfter(pilot.Lag() + scatter))
+            break;
         pilot.Steer(hero.Velocity().x * forward < -0.2f ? -forward : forward);
         pilot.Frame();
     }
@@ -188,12 +195,20 @@ void Grab(Pilot& pilot, const Thing& handle) {
         const Body* held = pilot.Hero().node->Get<HingeJoint>()->ConnectedBody();
         return pilot.Hero().IsHanging() && held && held->node->IsWithin(*handle.node);
     };
+    const Goal goal{.place = [&] { return grip->Bounds().Centre(); },
+                    .isMetAt = [&](Vec2 feet) { return IsWithinGrasp(feet, *grip); },
+                    .isTouch = true,
+                    .isCatch = true,
+                    .isOver = isHolding};
+    const Ref<Node> before = pilot.handle;
     if (pilot.Hero().IsHanging() && !isHolding()) SwingOver(pilot, *grip);
-    Travel(pilot, {.place = [&] { return grip->Bounds().Centre(); },
-                   .isMetAt = [&](Vec2 feet) { return IsWithinGrasp(feet, *grip); },
-                   .isTouch = true,
-                   .isCatch = true,
-                   .isOver = isHolding});
+    // One that he swung for and missed is out of reach from below. He climbs back to where he swung from, and again.
+    for (int tries = 0; before && before != handle.node && tries < RETRIES && !TryTravel(pilot, goal); ++tries) {
+        Grab(pilot, pilot.Watch(*before));
+        SwingOver(pilot, *grip);
+    }
+    Travel(pilot, goal);
+    pilot.handle = handle.node;
 }
 
 void Swing(Pilot& pilot, Vec2 place) {

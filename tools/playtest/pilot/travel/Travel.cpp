@@ -21,6 +21,8 @@ constexpr int RETRY_INTERVAL = 10;
 constexpr int IDLE_RETRY_INTERVAL = 40;
 /// After so many seconds without a way he stops waiting for a gap between the things that move.
 constexpr float PATIENCE = 20;
+/// How much further than his goal the next step must fly him for him to keep going.
+constexpr float ONWARD_DISTANCE = 1;
 /// For how many physics steps ahead a plan is checked as he goes.
 constexpr int CHECKED_STEPS = 120;
 
@@ -42,6 +44,8 @@ private:
     /// Whether a monster or a shot has got into the rest of a jump since it was planned.
     bool IsFlyingIntoHarm(const Course& course, int steps) const;
     bool IsAmongMonsters() const;
+    /// Which way he keeps going once he is there, since the next step flies him further: -1, 1, or 0.
+    float Onward() const;
 
     Pilot& pilot;
     const Goal& goal;
@@ -56,9 +60,13 @@ bool Journey::Run() {
         if (pilot.Hero().IsHanging()) {
             pilot.Press(PlayerInput::Jump);
             pilot.Frame();
+        } else if (Onward() != 0 && pilot.HasFooting() && goal.isMetAt(pilot.ExpectedFeet())) {
+            pilot.Steer(Onward());
+            pilot.Frame();
         } else if (!pilot.HasFooting() || pilot.Hero().isDead) {
             // Something has thrown him, perhaps the spring or the wind that he was making for.
-            if (pilot.SteerTo(goal.place().x) && goal.isMetAt({pilot.Feet().x, goal.place().y})) break;
+            if (Onward() != 0 && !pilot.Hero().isDead) break;
+            if (pilot.SteerTo(goal.place().x, true) && goal.isMetAt({pilot.Feet().x, goal.place().y})) break;
             IsAmongMonsters() ? Act(pilot, {.x = goal.place().x}) : pilot.Frame();
         } else if (IsPlanSound() || MakePlan()) {
             const Course course = std::move(plan.front());
@@ -146,7 +154,8 @@ void Journey::Perform(const Course& course, bool isLast) {
     for (int steps = 0; !goal.isOver(); steps = static_cast<int>((Time::Now() - start) / Time::STEP + 0.2)) {
         const float drift = isLast && move.IsJump() ? goal.place().x - goalBefore : 0;
         const bool isSteering = !isPause && steps >= move.steerAt;
-        const bool isThere = isSteering ? pilot.SteerTo(move.x + drift, !isLast) : (pilot.Steer(0), isPause);
+        const bool isThere =
+            isSteering ? pilot.SteerTo(move.x + drift, !isLast || Onward() != 0) : (pilot.Steer(0), isPause);
         const int least = move.IsJump() ? course.Steps() / 2 : move.leastSteps;
         // Counted from when he chose it: it begins as late as his hands.
         const int lag = pilot.LagSteps();
@@ -172,6 +181,13 @@ bool Journey::IsFlyingIntoHarm(const Course& course, int steps) const {
     std::vector<const Danger*> dangers = pilot.lookout.DangersIn(rest.Bounds());
     std::erase_if(dangers, std::not_fn(&Danger::IsUnruly));
     return rest.FirstHit(dangers, 0, LEAST_CAUTION).has_value();
+}
+
+float Journey::Onward() const {
+    if (!pilot.onward) return 0;
+    const float ahead = Sign(goal.place().x - pilot.Feet().x);
+    const float beyond = *pilot.onward - goal.place().x;
+    return std::abs(beyond) > ONWARD_DISTANCE && (ahead == 0 || Sign(beyond) == ahead) ? Sign(beyond) : 0;
 }
 
 bool Journey::IsAmongMonsters() const {

@@ -80,12 +80,14 @@ Routine Boss3::DoShootFireball() {
     jumpTimer = 1;
 }
 
+// Only the crash from on high strikes the hero it lands beside; after a flight from side to side he is only thrown.
 void Boss3::OnLanding(Vec2 groundPoint) {
     Log::Error("LAND!!!!!!!!!!");
+    const bool crashes = IsFlyingUpward();
     if (isFlying) EndFlight();
     isFlying = isFlyUpward = canFly = false;
     ShowLanding(EffectType::BossFire, groundPoint);
-    if (ThrowHero(LANDING_PUSH)) pc->Die("die", node);
+    if (ThrowHero(LANDING_PUSH) && crashes) pc->Die("die", node);
 }
 
 void Boss3::EndFlight() {

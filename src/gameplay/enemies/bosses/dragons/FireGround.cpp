@@ -31,7 +31,9 @@ void FireGround::Describe(Schema<FireGround>& schema) {
 
 void FireGround::Launch() {
     LeaveCarrier();
-    if (warningSign->MarkBelow(PickDropPoint(id == 0), LayerMask::Of({"Ground", "Static", "Dynamic"})))
+    // A column that does not seek the hero looks for its ground from the bottom of the band.
+    const Vec2 aim = PickDropPoint(id == 0, LOWEST_DROP);
+    if (warningSign->MarkBelow(aim, LayerMask::Of({"Ground", "Static", "Dynamic"})))
         node->SetPosition(warningSign->node->Position());
     Launch(true);
 }

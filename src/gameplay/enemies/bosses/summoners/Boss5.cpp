@@ -150,6 +150,7 @@ Routine Boss5::DoDropDown() {
     MoveOn();
 }
 
+// One screech: two at the same moment are one at twice the strength, which the mix cannot hold.
 Routine Boss5::DoAttack() {
     Play(angrySFX);
     anim->ClearTracks();

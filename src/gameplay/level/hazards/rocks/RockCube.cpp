@@ -5,16 +5,11 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "framework/audio/RollingSound.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/effects/Thud.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
-
-namespace {
-
-constexpr float RUMBLING_SPEED = 0.5f;
-
-}  // namespace
 
 void RockCube::Describe(Schema<RockCube>& schema) {
     schema.Required("rb", &RockCube::rb)
@@ -25,9 +20,7 @@ void RockCube::Describe(Schema<RockCube>& schema) {
 
 void RockCube::OnFrame() {
     trigger->SetRotation(0);
-    if (!SoundManager::IsSFXEnabled()) return;
-    const bool rolls = std::abs(rb->velocity.x) > RUMBLING_SPEED;
-    if (std::exchange(isPlay, rolls) != rolls) rolls ? audio->Play() : audio->Stop();
+    FollowRolling(*audio, isPlay, rb->velocity);
 }
 
 void RockCube::OnCollisionEnter(const Collision& collision) {

@@ -15,6 +15,7 @@ bones:
 slots:
   arm: {dye: cloth}
   hand: {show: none}
+  badge: {bone: arm, show: arm, color: "#ffffff00"}
 skins:
   plain: {}
   red: {tint: {cloth: "#ff0000"}}
@@ -133,6 +134,25 @@ TEST_F(RigTest, ASkinTintsAndSwapsWhatIsDrawn) {
         ASSERT_EQ(list.Runs().size(), pictures) << skin;
         EXPECT_EQ(list.Vertices().front().color.green, green) << skin;
     }
+}
+
+TEST_F(RigTest, ADyeOutlastsEverySkinUntilItIsTakenOffAndCanShowWhatNoSkinShows) {
+    Rig& rig = Puppet("clip: reach");
+    const auto draw = [&](std::string_view skin) {
+        DrawList list;
+        list.Begin(1000, 1000);
+        rig.SetSkin(skin);
+        rig.Draw(list);
+        const auto& colour = list.Vertices().front().color;
+        return std::tuple{list.Runs().size(), colour.red, colour.blue};
+    };
+    rig.Dye("cloth", Color{0, 0, 1, 1});
+    EXPECT_EQ(draw("plain"), std::tuple(2, 0, 255));
+    EXPECT_EQ(draw("red"), std::tuple(2, 0, 255));
+    rig.Dye("cloth", std::nullopt);
+    EXPECT_EQ(draw("red"), std::tuple(2, 255, 0));
+    rig.Dye("badge", WHITE);
+    EXPECT_EQ(std::get<0>(draw("bare")), 2);
 }
 
 TEST_F(RigTest, BrokenRigsAreErrorsWithFileLineAndName) {

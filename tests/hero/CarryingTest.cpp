@@ -1,5 +1,6 @@
 #include "engine/animation/Rig.h"
 #include "engine/device/Prefs.h"
+#include "engine/graphics/DrawList.h"
 #include "framework/flow/GameController.h"
 #include "framework/flow/LevelMap.h"
 #include "framework/progress/PrefInfo.h"
@@ -69,6 +70,30 @@ TEST_F(CarryingTest, AWebHoldsARunningHeroForFivePresses) {
     }
     game.Wait(0.2f);
     EXPECT_GT(Hero().GetPos().x, caught.x + 0.5f);
+}
+
+TEST_F(CarryingTest, HeroesOfALevelForTwoWearTheirOwnColoursOverTheSkin) {
+    const auto coloursOf = [](const PlayerController& hero) {
+        DrawList list;
+        list.Begin(1000, 1000);
+        hero.node->GetInChildren<Rig>()->Draw(list);
+        std::set<std::tuple<int, int, int>> colours;
+        for (const auto& vertex : list.Vertices())
+            colours.emplace(vertex.color.red, vertex.color.green, vertex.color.blue);
+        return colours;
+    };
+    const std::tuple gold{0xff, 0xcb, 0x3d}, blue{0x47, 0xa4, 0xf0};
+    PrefInfo::SetCurrentSkin(1);
+    Enter("yard_for_two");
+    const auto& heroes = PlayerManager::Instance->players;
+    EXPECT_TRUE(coloursOf(*heroes[0]).contains(gold) && !coloursOf(*heroes[0]).contains(blue));
+    EXPECT_TRUE(coloursOf(*heroes[1]).contains(blue) && !coloursOf(*heroes[1]).contains(gold));
+    EXPECT_EQ(heroes[0]->node->GetInChildren<Rig>()->Shown("tabard"), "tabard/sun");
+    EXPECT_EQ(heroes[1]->node->GetInChildren<Rig>()->Shown("tabard"), "tabard/drop");
+
+    Play("launch");
+    Enter();
+    EXPECT_FALSE(coloursOf(Hero()).contains(gold));
 }
 
 TEST_F(CarryingTest, AFairyFollowsOnlyTheSkinsThatHaveOne) {

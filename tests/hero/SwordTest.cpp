@@ -1,5 +1,7 @@
 #include "engine/physics/Body.h"
+#include "engine/ui/Label.h"
 #include "framework/camera/CameraShake.h"
+#include "framework/effects/text/DamageTextEffect.h"
 #include "framework/progress/PrefInfo.h"
 #include "gameplay/enemies/Monster.h"
 #include "hero/HeroTest.h"
@@ -95,3 +97,25 @@ TEST_F(SwordTest, TheUpgradeShowGivesBackTheControlsAndTheView) {
 }
 
 }  // namespace
+
+TEST_F(SwordTest, ADamageNumberJumpsUpOffTheMonsterClearOfTheHelmet) {
+    Enter();
+    const float helmet = Hero().GetPos().y + 1.3f;
+    for (const char* kind : {"jelly", "goblin", "shield_boar"}) {
+        SCOPED_TRACE(kind);
+        Dummy(kind, 0.9f);
+        Ref<DamageTextEffect> shown;
+        game.Hold(Attack);
+        game.Await("a damage number", [&] {
+            for (const auto& number : FindAll<DamageTextEffect>())
+                if (number->IsUsing()) shown = number;
+            return shown;
+        });
+        game.Release(Attack);
+        Label& label = *shown->node->GetInChildren<Label>();
+        for (int frame = 0; shown->IsUsing(); game.RunFrames(1), ++frame) {
+            for (const auto& letter : label.Block().Letters())
+                ASSERT_GT(label.node->Transform().Point(letter.pen).y, helmet) << frame;
+        }
+    }
+}

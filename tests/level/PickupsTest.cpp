@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Label.h"
 #include "framework/effects/particles/SmokeEffect2.h"
+#include "framework/effects/text/CoinSparkEffect.h"
 #include "framework/flow/GameController.h"
 #include "framework/pool/Spawner.h"
 #include "framework/progress/HeartManager.h"
@@ -33,6 +35,22 @@ TEST_F(PickupsTest, ACoinPaysItsValueOnceAndOneOnAReplay) {
     GameController::Instance->isReplayLevel = true;
     RunTo(3);
     EXPECT_EQ(Earned(), 151);
+}
+
+TEST_F(PickupsTest, ACoinsAmountRisesOverTheHelmetOfTheHeroWhoRunsThroughIt) {
+    Enter();
+    for (const float height : {0.3f, 0.6f, 0.9f}) Place("pickups/coin", -4 + height * 2, height);
+    game.Hold(PlayerInput::Right);
+    for (int frame = 0; Hero().GetPos().x < 0; ++frame) {
+        game.RunFrames(1);
+        for (const auto& amount : FindAll<CoinSparkEffect>()) {
+            if (!amount->IsUsing()) continue;
+            Label& label = *amount->node->GetInChildren<Label>();
+            for (const auto& letter : label.Block().Letters())
+                ASSERT_GT(label.node->Transform().Point(letter.pen).y, Hero().GetPos().y + 1.3f) << frame;
+        }
+    }
+    EXPECT_EQ(Earned(), 300);
 }
 
 TEST_F(PickupsTest, OnlyANewCoinMustWaitToBeTaken) {

@@ -56,6 +56,9 @@ TEST_F(ResultTest, TheMultiplierPaysOnce) {
         EXPECT_EQ(PrefInfo::GetCoin(), total);
         EXPECT_EQ(TextOf(Result(), "Earned/Amount"), fmt::format("+{}", total));
         EXPECT_FALSE(CanTap("ResultPanel.MultiplyCoin"));
+        game.Wait(0.2f);
+        EXPECT_TRUE(Shows("Multiplied"));
+        EXPECT_THAT(TextOf(Result(), "Multiplied"), testing::MatchesRegex("X[23]"));
     }
 }
 

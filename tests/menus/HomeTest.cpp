@@ -79,7 +79,7 @@ TEST_F(HomeTest, AfterTheLastLevelPlayIsRandomOrSaysThatMoreIsComing) {
     EXPECT_THAT(game.Panels(), ElementsAre("FinishEndlessPanel"));
 
     Play("tap FinishEndlessPanel.Close \n tap SettingPanel.SetUp \n tap SettingPanel.Randomlevel");
-    EXPECT_THAT(Texts(*Home::Instance), Contains("Random Level"));
+    EXPECT_THAT(Texts(*Home::Instance), Contains("Random level"));
     Play("tap LanguagePanel.SetUp \n tap LanguagePanel.Select 3 \n tap LanguagePanel.Close \n wait 1");
     EXPECT_THAT(Texts(*Home::Instance), Contains("Màn ngẫu nhiên"));
     Play("tap SettingPanel.Close \n tap Home.PlayNow");

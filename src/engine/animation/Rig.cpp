@@ -117,6 +117,14 @@ void Rig::Substitute(std::string_view slot, std::string_view attachment) {
     substitutions.push_back(added);
 }
 
+void Rig::Dye(std::string_view dye, std::optional<Color> color) {
+    dyes.resize(data->slots.size());
+    for (size_t i = 0; i < dyes.size(); ++i) {
+        if (data->slots[i].dye != dye) continue;
+        dyes[i] = color ? std::optional((data->slots[i].color * *color).WithAlpha(color->a)) : std::nullopt;
+    }
+}
+
 bool Rig::HasAttachment(std::string_view name) const {
     return RigData::IndexOf(data->attachments, name) != NONE;
 }
@@ -172,7 +180,8 @@ void Rig::Draw(DrawList& list) {
     const Affine toScreen = list.pen.toScreen * FromPixels();
     for (size_t i = 0; i < pose.slots.size(); ++i) {
         const auto& [attachment, tint, alpha] = pose.slots[i];
-        const Color slotColor = skin.colors[i] * tint * WHITE.WithAlpha(alpha);
+        const Color dyed = i < dyes.size() && dyes[i] ? *dyes[i] : skin.colors[i];
+        const Color slotColor = dyed * tint * WHITE.WithAlpha(alpha);
         if (attachment == NONE || skin.swaps[attachment] == NONE || slotColor.a == 0) continue;
         const RigData::Attachment& drawn = data->attachments[skin.swaps[attachment]];
         if (!drawn.sprite) continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "engine/animation/RigTrack.h"
 #include "engine/graphics/Drawable.h"
@@ -46,6 +47,9 @@ public:
     bool HasSkin(std::string_view name) const;
     const std::string& Skin() const { return data->skins[skinIndex].name; }
 
+    /// From now on the slots that a skin tints by that name take this colour, under their own, in every skin: even a
+    /// slot that is seen in none takes its opacity. Without a colour, they take the skin's own again.
+    void Dye(std::string_view dye, std::optional<Color> color);
     /// From now on the slot shows this attachment whenever it shows anything: the clips decide when, the caller what.
     void Substitute(std::string_view slot, std::string_view attachment);
     bool HasAttachment(std::string_view name) const;
@@ -103,4 +107,6 @@ private:
     std::array<RigTrack, TRACKS> tracks;
     int skinIndex = 0;
     std::vector<Substitution> substitutions;
+    /// For each slot: the colour that a `Dye` puts in place of the skin's.
+    std::vector<std::optional<Color>> dyes;
 };

@@ -125,9 +125,8 @@ private:
     void ReadSlot(const Value& slot) {
         AllowFields(slot, {"bone", "show", "at", "turn", "scale", "color", "dye", "behind"});
         rig.slots.push_back({slot.key, Require(rig.bones, FieldOr(slot, "bone", slot.key), "bone", slot),
-                             PlacementOf(slot), AttachmentNamed(FieldOr(slot, "show", slot.key), slot.where)});
-        slotColors.push_back(FieldOr(slot, "color", WHITE));
-        slotDyes.push_back(FieldOr(slot, "dye", slot.key));
+                             PlacementOf(slot), AttachmentNamed(FieldOr(slot, "show", slot.key), slot.where),
+                             FieldOr(slot, "color", WHITE), FieldOr(slot, "dye", slot.key)});
     }
 
     void ReadClip(const WrittenClip& written) {
@@ -166,7 +165,8 @@ private:
         for (const Value& skin : skins) {
             for (const Value& swap : EntriesOf(skin, "swap")) AttachmentNamed(swap.Text(), swap.where);
         }
-        RigData::Skin plain{"default", std::vector<int>(rig.attachments.size()), slotColors};
+        RigData::Skin plain{"default", std::vector<int>(rig.attachments.size()), {}};
+        for (const RigData::Slot& slot : rig.slots) plain.colors.push_back(slot.color);
         std::iota(plain.swaps.begin(), plain.swaps.end(), 0);
         for (const Value& skin : skins) ReadSkin(skin, plain);
         if (skins.empty()) rig.skins.push_back(plain);
@@ -181,9 +181,10 @@ private:
             skin.swaps[Require(rig.attachments, swap.key, "attachment", swap)] = AttachmentNamed(swap.text, swap.where);
         }
         for (const Value& tint : EntriesOf(written, "tint")) {
-            if (std::ranges::count(slotDyes, tint.key) == 0) tint.Fail("unknown slot or dye \"" + tint.key + "\"");
-            for (size_t i = 0; i < slotDyes.size(); ++i) {
-                if (slotDyes[i] == tint.key) skin.colors[i] = slotColors[i] * Reader{tint}.As<Color>();
+            if (std::ranges::count(rig.slots, tint.key, &RigData::Slot::dye) == 0)
+                tint.Fail("unknown slot or dye \"" + tint.key + "\"");
+            for (size_t i = 0; i < rig.slots.size(); ++i) {
+                if (rig.slots[i].dye == tint.key) skin.colors[i] = rig.slots[i].color * Reader{tint}.As<Color>();
             }
         }
         rig.skins.push_back(std::move(skin));
@@ -235,8 +236,6 @@ private:
     Value figure;
     ClipBook clips;
     std::string art;
-    std::vector<Color> slotColors;
-    std::vector<std::string> slotDyes;
     RigData rig;
 };
 

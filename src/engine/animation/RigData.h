@@ -27,6 +27,9 @@ struct RigData {
         int bone = 0;
         Affine placement;
         int attachment = NONE;
+        /// Its own colour, under any skin's tint, and the name that a skin tints it by.
+        Color color = WHITE;
+        std::string dye;
     };
 
     struct Attachment {

@@ -32,7 +32,10 @@ constexpr float CRITICAL_ABOVE = 0.9f;
 constexpr int GOLD_DAMAGE = 10;
 /// For a monster on the right.
 constexpr Vec2 KNOCK_BACK{1.5f, 2};
-constexpr float NUMBER_HEIGHT = 1.3f;
+/// A damage number starts this far above the top of the one struck, or of the hero if he is taller, so that it covers
+/// neither.
+constexpr float NUMBER_CLEARANCE = 0.35f;
+constexpr float HELMET_HEIGHT = 1.3f;
 constexpr float AIR_SLASH_LIFT = 0.4f;
 constexpr float AIR_SLASH_GRAVITY = 0.1f;
 constexpr float UPGRADE_ZOOM = 1;
@@ -103,7 +106,7 @@ void PlayerController::CheckAttack(std::string_view type) {
         Monster* monster = collider->node->GetInParents<Monster>();
         if (monster && !monster->isDead && !monster->IsInvincible() && monster != struckDragon) {
             if (!struckDragon) struckDragon = dynamic_cast<Boss3*>(monster);
-            HitMonster(*monster, type == "Attack_up");
+            HitMonster(*monster, *collider, type == "Attack_up");
         }
         HitObject(*collider);
     }
@@ -115,7 +118,7 @@ void PlayerController::HitShield(const Collider& shield) {
     if (auto* bearer = shield.node->GetInParents<Monster23_Khien>()) bearer->Block();
 }
 
-void PlayerController::HitMonster(Monster& monster, bool isUpSwing) {
+void PlayerController::HitMonster(Monster& monster, const Collider& struck, bool isUpSwing) {
     int damage = Random().Range(baseDamageMin, baseDamageMax);
     const bool isCritical = Random().Value() > CRITICAL_ABOVE;
     if (isCritical) damage *= 2;
@@ -128,8 +131,9 @@ void PlayerController::HitMonster(Monster& monster, bool isUpSwing) {
 
     if (isCritical) Play(criticalHitSFX);
     const Vec2 scatter{CosmeticRandom().Range(-0.1f, 0.1f), CosmeticRandom().Range(-0.1f, 0.1f)};
+    const float top = std::max(struck.Bounds().max.y, GetPos().y + HELMET_HEIGHT);
     EffectManager::Instance->Get(EffectType::DamageNumber)
-        .Active(monster.GetPos() + UP * NUMBER_HEIGHT + scatter, damage, isCritical);
+        .Active(Vec2{monster.GetPos().x, top + NUMBER_CLEARANCE} + scatter, damage, isCritical);
 }
 
 void PlayerController::HitObject(Collider& collider) {

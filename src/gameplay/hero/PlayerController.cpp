@@ -48,6 +48,8 @@ void PlayerController::Describe(Schema<PlayerController>& schema) {
         .Required("indicatorObj", &Self::indicatorObj)
         .Required("indicatorSprites", &Self::indicatorSprites)
         .Required("crests", &Self::crests)
+        .Required("scarves", &Self::scarves)
+        .Required("tabards", &Self::tabards)
         .Required("slashPS", &Self::slashPS)
         .Required("upgradePS", &Self::upgradePS)
         .Required("hurtPS", &Self::hurtPS)

@@ -175,7 +175,7 @@ private:
     void BeginAirSlash();
     void EndAirSlash();
     void HitShield(const Collider& shield);
-    void HitMonster(Monster& monster, bool isUpSwing);
+    void HitMonster(Monster& monster, const Collider& struck, bool isUpSwing);
     void HitObject(Collider& collider);
     void KnockAway(Body& projectile);
     void ResetScreen();
@@ -263,6 +263,9 @@ private:
     Ref<Node> indicatorObj;
     /// By `id`: what it wears to show which key, door and liquid are its own.
     std::vector<Ref<Node>> crests;
+    /// By `id`, where there are several heroes: the colour of its scarf over any skin, and the tabard that it wears.
+    std::vector<Color> scarves;
+    std::vector<std::string> tabards;
     /// The indicator's picture, by `id`.
     std::vector<Sprite> indicatorSprites;
     Ref<ParticleSystem> selectPS;

@@ -31,6 +31,9 @@ constexpr float MAGNET_RADIUS = 4;
 constexpr float MAGNET_PULL = 0.1f;
 constexpr size_t MOST_PULLED = 10;
 constexpr int WIN_POSES = 5;
+// What a hero of several wears in its colours.
+constexpr std::string_view SCARF = "scarf";
+constexpr std::string_view TABARD = "tabard";
 
 Door* DoorFor(int key, const Node& doorNode) {
     Door* door = doorNode.GetInParents<Door>();
@@ -78,10 +81,14 @@ void PlayerController::SetActiveIndicator(bool active) {
     if (active) Restart(waitC, DoShowSelection());
 }
 
-/// All heroes wear the same skin, so where there are several, a crest tells them apart.
+/// All heroes wear the same skin, so where there are several, their colours and crests tell them apart.
 void PlayerController::UpdateCrest() {
-    const bool isShown = !isDead && PlayerManager::Instance->players.size() > 1;
-    if (id >= 0 && id < std::ssize(crests)) crests[id]->SetActive(isShown);
+    const bool isOneOfSeveral = PlayerManager::Instance->players.size() > 1;
+    if (id >= 0 && id < std::ssize(crests)) crests[id]->SetActive(isOneOfSeveral && !isDead);
+    if (id < 0 || id >= std::ssize(scarves) || id >= std::ssize(tabards)) return;
+    anim->Dye(SCARF, isOneOfSeveral ? std::optional(scarves[id]) : std::nullopt);
+    anim->Dye(TABARD, isOneOfSeveral ? std::optional(WHITE) : std::nullopt);
+    anim->Substitute(TABARD, tabards[id]);
 }
 
 Routine PlayerController::DoShowSelection() {

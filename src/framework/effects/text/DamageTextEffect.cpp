@@ -44,10 +44,13 @@ void DamageTextEffect::Active(Vec2 pos, int amount, bool isCritical) {
 
 void DamageTextEffect::PopNumber(bool isCritical) {
     const Look& look = isCritical ? CRITICAL : NORMAL;
+    // Upwards, off whatever was struck.
+    Vec2 jump = CosmeticRandom().InUnitCircle();
+    jump.y = std::abs(jump.y);
     Pop({.color = toColor,
          .size = SIZE,
          .halfWaves = look.halfWaves,
          .bobTicks = look.bobFrames,
-         .landing = node->Position() + CosmeticRandom().InUnitCircle() * JUMP_RADIUS,
+         .landing = node->Position() + jump * JUMP_RADIUS,
          .drift = look.riseSpeed * Time::Delta()});
 }

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr std::string_view LANGUAGE_KEY = "Language";
-constexpr std::array LANGUAGE_NAMES{"English", "Korean", "Vietnamese"};
+/// Each in itself, so that whoever reads it finds it in any language.
+constexpr std::array LANGUAGE_NAMES{"English", "한국어", "Tiếng Việt"};
 
 }  // namespace
 

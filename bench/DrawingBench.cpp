@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "DrawnGame.h"
 #include "Measure.h"
 #include "framework/flow/Chapter.h"
@@ -32,26 +34,32 @@ std::vector<double> PlayedFrames(int level, const std::function<bool(const Route
     return frames;
 }
 
-/// Main level 3, where a window first shows a level, with the hero running to and fro.
+/// The first levels that a window shows, with the hero running to and fro: in level 1 the camera follows him, in level
+/// 3 it mostly stands at the edge.
 TEST(DrawingBench, PaintingALevel) {
-    DrawnGame drawn;
-    drawn.game.Start(GameMode::Block, 3);
-    std::vector<double> milliseconds;
-    for (int lap = 0; lap < 3; ++lap) {
-        for (const PlayerInput way : {PlayerInput::Right, PlayerInput::Left}) {
-            drawn.game.Hold(way);
-            for (int frame = 0; frame < FramesIn(1); ++frame) {
-                drawn.game.RunFrames(1);
-                drawn.Draw();
-                milliseconds.push_back(SecondsOf([&] { drawn.Paint(); }) * 1000);
+    for (const int level : {1, 3}) {
+        DrawnGame drawn;
+        drawn.game.Start(GameMode::Block, level);
+        // The large pictures are rasterised on other threads, and in real time.
+        drawn.Draw();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::vector<double> milliseconds;
+        for (int lap = 0; lap < 3; ++lap) {
+            for (const PlayerInput way : {PlayerInput::Right, PlayerInput::Left}) {
+                drawn.game.Hold(way);
+                for (int frame = 0; frame < FramesIn(1); ++frame) {
+                    drawn.game.RunFrames(1);
+                    drawn.Draw();
+                    milliseconds.push_back(SecondsOf([&] { drawn.Paint(); }) * 1000);
+                }
+                drawn.game.Release(way);
             }
-            drawn.game.Release(way);
         }
+        Report(fmt::format("drawing: ms to paint a frame of level {} at 1280x720, median", level),
+               Percentile(milliseconds, 50), 2);
     }
-    Report("drawing: ms to paint a frame of level 3 at 1280x720, median", Percentile(milliseconds, 50), 2);
 }
 
-/// The busiest level of a chapter is the one with the most triangles on its first screen.
 TEST(DrawingBench, PlayingTheBusiestLevels) {
     Worst milliseconds;
     for (int chapter = 0; chapter < CHAPTERS; ++chapter) {

@@ -31,6 +31,19 @@ int ChannelDifference(uint32_t a, uint32_t b) {
     return most;
 }
 
+/// Empty when no one could tell the pictures apart, or else how far apart they are.
+std::string Difference(const Bitmap& picture, const Bitmap& expected) {
+    if (picture.width != expected.width || picture.height != expected.height) return "of another size";
+    int worst = 0;
+    size_t differing = 0;
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        const int difference = ChannelDifference(picture.pixels[i], expected.pixels[i]);
+        worst = std::max(worst, difference);
+        differing += difference > MOST_CHANNEL_DIFFERENCE;
+    }
+    return differing == 0 ? "" : fmt::format("{} pixels differ, by up to {}", differing, worst);
+}
+
 class LookTest : public GameTest {
 protected:
     /// Compares the screen with its reference picture, or makes that picture when `TOVALIN_NEW_LOOKS` is set.
@@ -38,18 +51,9 @@ protected:
         const std::filesystem::path reference = std::filesystem::path(LOOKS_FOLDER) / fmt::format("{}.png", name);
         const Bitmap shot = TakeScreenshot();
         if (std::getenv("TOVALIN_NEW_LOOKS")) return SavePng(shot, reference);
-        const Bitmap expected = LoadPng(reference);
-        ASSERT_EQ(shot.width, expected.width);
-        ASSERT_EQ(shot.height, expected.height);
-        int worst = 0;
-        size_t differing = 0;
-        for (size_t i = 0; i < shot.pixels.size(); ++i) {
-            const int difference = ChannelDifference(shot.pixels[i], expected.pixels[i]);
-            worst = std::max(worst, difference);
-            differing += difference > MOST_CHANNEL_DIFFERENCE;
-        }
-        if (differing > 0) SavePng(shot, Path() / "shot.png");
-        EXPECT_EQ(differing, 0u) << "worst channel off by " << worst << " in " << name;
+        const std::string difference = Difference(shot, LoadPng(reference));
+        if (!difference.empty()) SavePng(shot, Path() / "shot.png");
+        EXPECT_EQ(difference, "") << name;
     }
 };
 
@@ -95,7 +99,7 @@ TEST_F(LookTest, AWindowPaintsWhatAFreshPictureShows) {
             frame.Build(list);
             window.Paint(frame, shown);
             Rasterise(frame, fresh);
-            ASSERT_TRUE(shown == fresh) << "frame " << frames;
+            ASSERT_EQ(Difference(shown, fresh), "") << "frame " << frames;
         }
     };
     // Panels open and close over the home screen; in a level the camera stands, follows and shakes.

@@ -29,6 +29,12 @@ TEST_F(MessagesTest, OnlyTheDefaultTitleIsTranslated) {
     EXPECT_TRUE(Shows(panel, "Message") && Shows(panel, "Two"));
 }
 
+TEST_F(MessagesTest, TheLevelSelectionSaysThatMoreLevelsAreComing) {
+    Play("pref Language \"kr\" \n launch \n tap SelectLevelPanel.SetUp \n tap MessagePanel.ShowComingSoon");
+    EXPECT_TRUE(Shows(*MessagePanel::Instance, "곧 만나요!"));
+    Play("tap MessagePanel.Close \n wait 1 \n tap SelectLevelPanel.Next");
+}
+
 TEST_F(MessagesTest, TheToastLetsTapsAndTheBackKeyThroughAndClosesItselfWhileTimeStands) {
     game.Launch();
     SmallNoticePanel& toast = *SmallNoticePanel::Instance;

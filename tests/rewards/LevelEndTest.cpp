@@ -1,8 +1,10 @@
+#include "engine/ui/text/Localization.h"
 #include "rewards/RewardTest.h"
 #include "screens/level/milestones/NewChallengePanel.h"
 #include "screens/menus/offers/RewardPanel.h"
 
 using LevelEndTest = RewardTest;
+using testing::Contains;
 
 TEST_F(LevelEndTest, APrisonerAGiftBarAndALentSwordCostAnAdEach) {
     LaunchAt(13, "pref GiftProgress 99");
@@ -96,10 +98,31 @@ TEST_F(LevelEndTest, AModesLastOpenLevelLeadsBackToTheMainMode) {
     Win();
     game.Tap("FinishChallengePanel.PlayNormalLevel");
     EXPECT_EQ(GameController::Instance->currentLevel, 13);
+}
 
-    NewChallengePanel::Instance->SetUp(GameMode::Dungeon);
-    game.Tap("NewChallengePanel.PlayNow");
+TEST_F(LevelEndTest, AFirstWinThatOpensTreasureLevelsAnnouncesThemOnTheWayOn) {
+    LaunchAt(12);
+    Enter(12);
+    Win();
+    Play("wait 4 \n tap ResultPanel.Next");
+    AwaitPanel("NewChallengePanel");
+    EXPECT_THAT(Texts(*NewChallengePanel::Instance), Contains(Localization::Text("/NewMode/NewModeUnlockedText")));
+    game.Tap("NewChallengePanel.ContinueNormalMode");
+    EXPECT_EQ(GameController::Instance->currentLevel, 13);
+
+    GameController::Instance->Close();
+    Enter(12);
+    Win();
+    Play("wait 4 \n tap ResultPanel.Next \n wait 1");
+    EXPECT_FALSE(IsUp("NewChallengePanel")) << "a replay opens nothing";
+    EXPECT_EQ(GameController::Instance->currentLevel, 13);
+
+    LaunchAt(18, "pref TotalUnlockedLevel_Dungeon 3");
+    Enter(18);
+    Win();
+    Play("wait 4 \n tap ResultPanel.Next \n tap NewChallengePanel.PlayNow");
     EXPECT_EQ(GameController::Instance->currentMode, GameMode::Dungeon);
+    EXPECT_EQ(GameController::Instance->currentLevel, 3);
 }
 
 TEST_F(LevelEndTest, TheLastLevelOffersRandomOnes) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/drawing/BatchList.h"
 
@@ -210,6 +211,11 @@ void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const 
     std::copy_n(rest.begin(), to - x, target + x);
 }
 
+/// Shorter spans are not looked at for one colour under them: to look would take longer than to paint.
+constexpr int SHORTEST_SOLID = 16;
+/// Shorter spans are painted whole: to find their ink would take longer.
+constexpr int SHORTEST_TRIMMED = 32;
+
 /// Narrows the pixels from `from` to before `to` of an upright span to those that may read a texel with any ink.
 bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
     const auto row = static_cast<size_t>(ramps[V].start >> 16);
@@ -229,10 +235,60 @@ bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
     return from < to;
 }
 
+/// The one colour that a span reads, if all the texels under it are alike, as under a stretched plain shape.
+std::optional<uint32_t> SolidTexel(int from, int to, const Bitmap& texture, const Ramps& ramps) {
+    auto range = [&](const Ramp& ramp) {
+        const uint32_t first = ramp.At(Words{} + static_cast<uint32_t>(from))[0];
+        const uint32_t last = ramp.At(Words{} + static_cast<uint32_t>(to - 1))[0];
+        return std::pair{static_cast<int>(std::min(first, last) >> 16),
+                         static_cast<int>(std::max(first, last) >> 16) + 1};
+    };
+    const auto [left, right] = range(ramps[U]);
+    const auto [top, bottom] = range(ramps[V]);
+    constexpr int MOST_TEXELS_ACROSS = 3;
+    if (right - left >= MOST_TEXELS_ACROSS || bottom - top >= MOST_TEXELS_ACROSS) return std::nullopt;
+    const uint32_t texel = texture.Row(top)[left];
+    for (int y = top; y <= bottom; ++y) {
+        if (!std::all_of(texture.Row(y) + left, texture.Row(y) + right + 1,
+                         [&](uint32_t other) { return other == texel; })) {
+            return std::nullopt;
+        }
+    }
+    return texel;
+}
+
+/// Lays one colour over the pixels from `from` to before `to`.
+template <Tint TINT>
+void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel, const Ramps& ramps) {
+    if (texel == 0) return;
+    Channels color = Split(Words{} + texel);
+    if (TINT != Tint::Plain) {
+        const Channels tint = TintAt(ramps, FIRST_STEPS);
+        color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
+    }
+    int x = from;
+    for (; x + GROUP <= to; x += GROUP) {
+        const Words pixels = Blend(color, Load(target + x));
+        std::memcpy(target + x, &pixels, sizeof pixels);
+    }
+    std::array<uint32_t, GROUP> rest{};
+    std::copy(target + x, target + to, rest.begin());
+    const Words pixels = Blend(color, Load(rest.data()));
+    std::memcpy(rest.data(), &pixels, sizeof pixels);
+    std::copy_n(rest.begin(), to - x, target + x);
+}
+
 template <Tint TINT>
 void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
+    if (TINT != Tint::Graded && to - from >= SHORTEST_SOLID) {
+        if (const auto texel = SolidTexel(from, to, page.bitmap, ramps)) {
+            return PaintSolidSpan<TINT>(target, from, to, *texel, ramps);
+        }
+    }
     if (ramps[V].step != 0) return PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
-    if (TrimToInk(from, to, page, ramps)) PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps);
+    if (to - from < SHORTEST_TRIMMED || TrimToInk(from, to, page, ramps)) {
+        PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps);
+    }
 }
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
@@ -258,19 +314,21 @@ public:
             perY[i] = ((c[i] - base[i]) * ab.x - (b[i] - base[i]) * ac.x) / area;
             low[i] = std::min({base[i], b[i], c[i]});
             high[i] = std::max({base[i], b[i], c[i]});
+            if (low[i] == high[i]) {
+                constants[i] = {static_cast<uint32_t>(low[i] * FIXED_ONE), 0};
+            } else {
+                varying[varyingCount++] = i;
+            }
         }
     }
 
     /// Both ends are held within the corners' values, so that rounding in a sliver never reads outside the texture.
     Ramps Along(Vec2 start, int length) const {
-        Ramps ramps;
+        Ramps ramps = constants;
         const auto steps = static_cast<float>(length - 1);
         const float perStep = FIXED_ONE / std::max(steps, 1.0f);
-        for (int i = 0; i < ATTRIBUTE_COUNT; ++i) {
-            if (low[i] == high[i]) {
-                ramps[i] = {static_cast<uint32_t>(low[i] * FIXED_ONE), 0};
-                continue;
-            }
+        for (int k = 0; k < varyingCount; ++k) {
+            const int i = varying[k];
             float exact = base[i] + perX[i] * (start.x - origin.x) + perY[i] * (start.y - origin.y);
             float first = std::clamp(exact, low[i], high[i]);
             float last = std::clamp(exact + perX[i] * steps, low[i], high[i]);
@@ -295,6 +353,10 @@ private:
 
     Vec2 origin;
     Attributes base, perX, perY, low, high;
+    /// The ramps of the attributes that are the same all over, and which the others are.
+    Ramps constants{};
+    std::array<int, ATTRIBUTE_COUNT> varying{};
+    int varyingCount = 0;
 };
 
 auto SpanPainterFor(const ScreenVertex* corners) {
@@ -334,11 +396,13 @@ float AreaOf(const ScreenVertex* corners) {
 /// What opaque triangles cover of each row, so that what lies behind them need not be painted there.
 class Rasteriser::Cover {
 public:
-    /// From the triangles from `first` on that leave nothing of what is behind them to be seen.
+    /// From the triangles from `first` on that leave nothing of what is behind them to be seen. Those that open the
+    /// frame are left out, since there is nothing behind them: a sky would join every run into one that hides nothing.
     void Build(const BatchList& frame, size_t first) {
         for (const int row : touchedRows) rows[static_cast<size_t>(row)].clear();
         touchedRows.clear();
         rows.resize(static_cast<size_t>(frame.Height()));
+        size_t opening = first;
         for (const Batch& batch : frame.Batches()) {
             for (size_t i = std::max(batch.first, first * 3); i < batch.first + batch.count; i += 3) {
                 const ScreenVertex* corners = &frame.Vertices()[i];
@@ -346,21 +410,27 @@ public:
                                       std::all_of(corners, corners + 3,
                                                   [](const ScreenVertex& corner) { return corner.color.alpha == 255; });
                 if (!isOpaque) continue;
+                if (i / 3 == opening) {
+                    ++opening;
+                    continue;
+                }
+                const auto triangle = static_cast<uint32_t>(i / 3);
                 ForEachRow(corners, batch.clip, [&](int row, int begin, int end, float) {
-                    std::vector<Columns>& runs = rows[static_cast<size_t>(row)];
+                    std::vector<Run>& runs = rows[static_cast<size_t>(row)];
                     if (runs.empty()) touchedRows.push_back(row);
-                    runs.push_back({begin, end});
+                    runs.push_back({begin, end, triangle});
                 });
             }
         }
         for (const int row : touchedRows) Merge(rows[static_cast<size_t>(row)]);
     }
 
-    /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that nothing covers.
+    /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that nothing in front of `triangle`
+    /// covers.
     template <class Paint>
-    void ForEachUncovered(int row, int begin, int end, const Paint& paint) const {
-        for (const Columns covered : rows[static_cast<size_t>(row)]) {
-            if (covered.end <= begin) continue;
+    void ForEachUncovered(int row, int begin, int end, size_t triangle, const Paint& paint) const {
+        for (const Run covered : rows[static_cast<size_t>(row)]) {
+            if (covered.end <= begin || covered.firstTriangle <= triangle) continue;
             if (covered.begin >= end) break;
             if (covered.begin > begin) paint(begin, covered.begin);
             begin = covered.end;
@@ -370,12 +440,20 @@ public:
     }
 
 private:
-    static void Merge(std::vector<Columns>& runs) {
-        std::ranges::sort(runs, {}, &Columns::begin);
+    /// Pixels that opaque triangles cover, the first of which has that place in the frame.
+    struct Run {
+        int begin, end;
+        uint32_t firstTriangle;
+    };
+
+    static void Merge(std::vector<Run>& runs) {
+        std::ranges::sort(runs, {}, &Run::begin);
         size_t kept = 0;
-        for (const Columns run : runs) {
+        for (const Run run : runs) {
             if (kept > 0 && run.begin <= runs[kept - 1].end) {
-                runs[kept - 1].end = std::max(runs[kept - 1].end, run.end);
+                Run& joined = runs[kept - 1];
+                joined = {joined.begin, std::max(joined.end, run.end),
+                          std::min(joined.firstTriangle, run.firstTriangle)};
             } else {
                 runs[kept++] = run;
             }
@@ -383,18 +461,21 @@ private:
         runs.resize(kept);
     }
 
-    std::vector<std::vector<Columns>> rows;
+    std::vector<std::vector<Run>> rows;
     std::vector<int> touchedRows;
 };
 
 namespace {
 
-/// Paints a triangle within an area, and where a cover is given, only where it leaves the pixels to be seen.
-void PaintTriangle(const ScreenVertex* corners, const AtlasPage& page, const Rect& clip, const Area& area,
+/// Paints the triangle at that place in the frame, within an area, and where a cover is given, only where it leaves
+/// the pixels to be seen.
+void PaintTriangle(const BatchList& frame, size_t triangle, const Batch& batch, const Area& area,
                    const Rasteriser::Cover* cover, Bitmap& target) {
+    const ScreenVertex* corners = &frame.Vertices()[triangle * 3];
+    const AtlasPage& page = *batch.page;
     const Planes planes(corners, page.bitmap, AreaOf(corners));
     const auto paintSpan = SpanPainterFor(corners);
-    ForEachRow(corners, clip, [&](int row, int first, int end, float y) {
+    ForEachRow(corners, batch.clip, [&](int row, int first, int end, float y) {
         const std::span<const Columns> band = area.Band(row);
         if (band.empty() || band.front().begin >= end || band.back().end <= first) return;
         const Ramps ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
@@ -403,7 +484,7 @@ void PaintTriangle(const ScreenVertex* corners, const AtlasPage& page, const Rec
         for (const Columns run : band) {
             const int from = std::max(first, run.begin), to = std::min(end, run.end);
             if (from >= to) continue;
-            cover ? cover->ForEachUncovered(row, from, to, paint) : paint(from, to);
+            cover ? cover->ForEachUncovered(row, from, to, triangle, paint) : paint(from, to);
         }
     });
 }
@@ -413,24 +494,16 @@ void PaintTriangles(const BatchList& frame, size_t first, size_t end, const Area
                     Bitmap& target) {
     for (const Batch& batch : frame.Batches()) {
         const size_t from = std::max(batch.first, first * 3), to = std::min(batch.first + batch.count, end * 3);
-        for (size_t i = from; i < to; i += 3) {
-            PaintTriangle(&frame.Vertices()[i], *batch.page, batch.clip, area, cover, target);
-        }
+        for (size_t i = from; i < to; i += 3) PaintTriangle(frame, i / 3, batch, area, cover, target);
     }
 }
 
-/// The place after the last triangle that covers a quarter of the screen or more: those are worth not painting where
-/// they are covered.
-size_t BackdropEnd(const BatchList& frame) {
-    const float large = static_cast<float>(frame.Width() * frame.Height()) / 4;
-    const Rect screen{{0, 0}, {static_cast<float>(frame.Width()), static_cast<float>(frame.Height())}};
-    for (size_t i = frame.Vertices().size(); i >= 3; i -= 3) {
-        const ScreenVertex* corners = &frame.Vertices()[i - 3];
-        const std::array points{corners[0].position, corners[1].position, corners[2].position};
-        const Vec2 size = Rect::Enclosing(points).Within(screen).Size();
-        if (size.x * size.y >= large) return i / 3;
-    }
-    return 0;
+/// What hangs on the camera comes to the screen by way of the world, and so is never quite where it was once the camera
+/// has moved. So little apart, two corners give the same pixels but for a rounding.
+bool IsAlmostTheSame(const ScreenVertex& a, const ScreenVertex& b) {
+    constexpr float DRIFT = 1.0f / 1024;
+    return std::abs(a.position.x - b.position.x) <= DRIFT && std::abs(a.position.y - b.position.y) <= DRIFT &&
+           a.uv == b.uv && a.color == b.color;
 }
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
@@ -476,10 +549,8 @@ void Rasteriser::Paint(const BatchList& frame, Bitmap& target) {
         }
     }
     if (!area.IsEmpty()) {
-        const size_t backdropEnd = std::max(BackdropEnd(frame), keptTriangles);
-        if (backdropEnd > keptTriangles) cover->Build(frame, backdropEnd);
-        PaintTriangles(frame, keptTriangles, backdropEnd, area, cover.get(), target);
-        PaintTriangles(frame, backdropEnd, frame.Vertices().size() / 3, area, nullptr, target);
+        cover->Build(frame, keptTriangles);
+        PaintTriangles(frame, keptTriangles, frame.Vertices().size() / 3, area, cover.get(), target);
     }
     Remember(frame);
     lastShared = shared;
@@ -550,6 +621,9 @@ void Rasteriser::Keep(const BatchList& frame, size_t shared) {
     }
     whole->Whole(frame.Width(), frame.Height());
     PaintTriangles(frame, keptTriangles, stable, *whole, nullptr, kept);
+    keptCorners.resize(keptTriangles * 3);
+    keptCorners.insert(keptCorners.end(), frame.Vertices().begin() + static_cast<ptrdiff_t>(keptTriangles * 3),
+                       frame.Vertices().begin() + static_cast<ptrdiff_t>(stable * 3));
     keptTriangles = stable;
 }
 
@@ -561,7 +635,8 @@ size_t Rasteriser::SharedTriangles(const BatchList& frame) const {
         const Source source{batch.page->contentId, batch.clip};
         for (; triangle * 3 < batch.first + batch.count && triangle < comparable; ++triangle) {
             if (lastSources[triangle] != source ||
-                std::memcmp(&corners[triangle * 3], &lastCorners[triangle * 3], 3 * sizeof(ScreenVertex)) != 0) {
+                !std::equal(&corners[triangle * 3], &corners[triangle * 3 + 3],
+                            &(triangle < keptTriangles ? keptCorners : lastCorners)[triangle * 3], IsAlmostTheSame)) {
                 return triangle;
             }
         }

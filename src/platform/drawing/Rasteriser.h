@@ -12,20 +12,22 @@ class BatchList;
 /// Paints frames on the processor, filtering and blending as a graphics card would. It takes every screenshot, and
 /// draws the window on a machine without such a card.
 ///
-/// Each picture is what painting its frame afresh gives: on black, triangle after triangle from the back, every pixel
-/// whose centre lies inside a triangle (two that share an edge share no pixel), its texels filtered bilinearly and laid
-/// over what is there by their premultiplied alpha, or added to it. What is kept from one frame to the next only spares
-/// work, by these tricks:
+/// Each picture is what painting its frame afresh gives (but for the rounding named below): on black, triangle after
+/// triangle from the back, every pixel whose centre lies inside a triangle (two that share an edge share no pixel), its
+/// texels filtered bilinearly and laid over what is there by their premultiplied alpha, or added to it. What is kept
+/// from one frame to the next only spares work, by these tricks:
 ///
 /// - **Unchanged tiles.** The screen is cut into tiles, and each remembers what the triangles over it looked like, in
 ///   order. A tile over which nothing changed keeps its pixels: while the camera stands, only what moves is painted.
 /// - **Kept backdrop.** The triangles that begin a frame just as they began the last two, such as a sky that hangs on
-///   the camera, are painted once, whole, and copied into each tile that is painted from then on.
-/// - **Covered backdrop.** Triangles that fill a quarter of the screen or more, and all before them, are not painted
-///   where opaque triangles after them cover, such as ground over the far hills.
+///   the camera, are painted once, whole, and copied into each tile that is painted from then on. So that rounding
+///   does not undo this, a corner that stays within a thousandth of a pixel of where it was painted counts as
+///   unmoved; the pixels may then differ from a fresh painting's by a rounding, too little to be seen.
+/// - **Covered pixels.** A triangle is not painted where opaque ones after it cover, such as ground over the far hills.
 /// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
 ///   only where it may read some.
 /// - **Opaque texels.** Where all that filtering reads is opaque, what is below is neither read nor blended.
+/// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour.
 class Rasteriser {
 public:
     Rasteriser();
@@ -62,6 +64,8 @@ private:
 
     Bitmap kept;
     size_t keptTriangles = 0;
+    /// Those of the kept triangles when they were painted.
+    std::vector<ScreenVertex> keptCorners;
     size_t lastShared = 0;
     /// The last frame's corners, and the source of each of its triangles.
     std::vector<ScreenVertex> lastCorners;

@@ -17,6 +17,8 @@ namespace {
 constexpr float PUSH_TOLERANCE = 0.1f;
 /// How near its mark a box is only nudged on.
 constexpr float NUDGE_DISTANCE = 0.7f;
+/// In frames: a box comes to rest within this, or rocks on an edge.
+constexpr int LONGEST_REST = 90;
 /// A box that has gone less far has not moved.
 constexpr float MOVED = 0.01f;
 /// The longest short press with which he nudges a box, in frames.
@@ -48,9 +50,12 @@ void GetBehind(Pilot& pilot, const Thing& box, float direction) {
 
 void AwaitRest(Pilot& pilot, const Thing& thing) {
     pilot.Steer(0);
+    // One that rocks on an edge is as still as it gets.
+    int frames = 0;
     do {
         pilot.Frames(3);
-    } while (!thing.IsStill());
+        frames += 3;
+    } while (!thing.IsStill() && frames < LONGEST_REST);
 }
 
 const Key* FindKey(const Pilot& pilot) {

@@ -189,6 +189,11 @@ const Thing& Pilot::Watch(Node& object) {
     return thing;
 }
 
+bool Pilot::CanSteer(float direction) const {
+    const char* button = direction < 0 ? "OnScreenKeyHandler.OnLeftDown" : "OnScreenKeyHandler.OnRightDown";
+    return std::ranges::count(game.Buttons(), button) > 0;
+}
+
 void Pilot::Aim(const Node& object, const Rect& area) {
     if (aimedAt.insert(&object).second) onAim.Raise(object, area);
 }
@@ -205,6 +210,12 @@ bool Pilot::SteerTo(float x, bool isPassing) {
     float margin = std::max(ARRIVAL_MARGIN, std::abs(Hero().Velocity().x) * Time::STEP * 0.55f);
     const bool isSettled = hands.Held() == 0 && !hands.IsSteering();
     if (hands.Lag() > 0 && isSettled) margin = std::max(margin, PERSON_MARGIN);
+    // Where he could not come back, as in the first lesson, he lets go short of the mark, and nudges on.
+    const float shortfall = Hero().moveSpeed * Time::FRAME * static_cast<float>(Hands::PERSON_SCATTER) + margin;
+    if (hands.Lag() > 0 && !isSettled && std::abs(way) < shortfall && !CanSteer(-Sign(way))) {
+        Steer(0);
+        return false;
+    }
     if (std::abs(way) > margin) {
         // As far as he runs while a press is on its way.
         const float reach = Hero().moveSpeed * Time::FRAME * static_cast<float>(hands.Lag());

@@ -52,6 +52,8 @@ public:
     const Thing& Watch(Node& object);
     /// Whether the use button has taken the place of the attack button.
     bool CanUse() const;
+    /// Whether the button for that direction is on the screen.
+    bool CanSteer(float direction) const;
     /// Says that it acts on something, which a player must then see: once an object and step.
     void Aim(const Node& object, const Rect& area);
 

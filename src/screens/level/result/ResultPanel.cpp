@@ -117,7 +117,8 @@ void ResultPanel::Describe(Schema<ResultPanel>& schema) {
         .Required("playNormalModeBig", &ResultPanel::playNormalModeBig)
         .Required("challengeBig", &ResultPanel::challengeBig)
         .Required("cratesBtn", &ResultPanel::cratesBtn)
-        .Required("heldButtons", &ResultPanel::heldButtons);
+        .Required("heldButtons", &ResultPanel::heldButtons)
+        .Field("onChallengeOpened", &ResultPanel::onChallengeOpened);
     schema.Required("shopButtons", &ResultPanel::shopButtons)
         .Required("upgradePanel", &ResultPanel::upgradePanel)
         .Required("handObj", &ResultPanel::handObj)
@@ -382,9 +383,18 @@ bool ResultPanel::Leave() {
     return true;
 }
 
+bool ResultPanel::OpensChallengeLevels() const {
+    const GameController& game = *GameController::Instance;
+    bool isFirst = false;
+    int index = 0;
+    return game.currentMode == GameMode::Block && !game.isReplayLevel && !game.isPlayRandom &&
+           Controller::Instance->IsAtUnlockLevel(WonLevel(), isFirst, index) >= 0;
+}
+
 void ResultPanel::Next() {
     if (!Leave()) return;
     SoundManager::Instance->PlaySFX(nextSFX);
+    if (!onChallengeOpened.All().empty() && OpensChallengeLevels()) return onChallengeOpened.Invoke();
     GameController::Instance->NextLevel();
     AppTrackingListenner::Instance->ShowPopUp();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/content/Bindings.h"
 #include "framework/panels/Panel.h"
 
 class Button;
@@ -48,6 +49,8 @@ public:
 private:
     void OnLateFrame() override;
 
+    /// Whether the won level is a first win that opens more levels of a challenge mode.
+    bool OpensChallengeLevels() const;
     void TakeWin(int coins, int gems);
     void OfferSkin();
     void ChooseMultiplier();
@@ -97,6 +100,9 @@ private:
     Ref<Node> playNormalModeSmall;
     Ref<Node> playNormalModeBig;
     Ref<Node> challengeBig;
+    /// What `Next` does, in place of the next level, after a win that opens more levels of a challenge mode: the scene
+    /// announces them, and the announcement leads on.
+    Bindings onChallengeOpened;
     Ref<Node> cratesBtn;
     /// Those that wait for `canClick`.
     std::vector<Ref<Button>> heldButtons;

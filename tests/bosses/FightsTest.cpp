@@ -4,6 +4,7 @@
 #include "engine/physics/colliders/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/camera/CameraShake.h"
 #include "framework/flow/LevelMap.h"
 #include "gameplay/enemies/bosses/Arena.h"
 #include "gameplay/enemies/bosses/BossHealthBar.h"
@@ -77,6 +78,20 @@ TEST_F(BossTest, TheBeatenBossLeavesAChestThatGrowsInAndThenGivesTheKey) {
     EXPECT_EQ(chest.Find("Look")->LocalScale(), Vec2(1, 1));
     Play("press use");
     game.Await("the key", [] { return Hero().collectedKey == 0; });
+}
+
+TEST_F(BossTest, TheViewStaysOnTheArenaFloorWhileTheHeroJumpsUntilTheFightIsWon) {
+    StartFight(ELDER_DRAGON);
+    const Node& view = CameraShake::Instance->GetTransfrom();
+    const auto riseOfAJump = [&] {
+        game.Wait(1.5f);
+        const float standing = view.Position().y;
+        Play("press jump \n wait 0.45");
+        return view.Position().y - standing;
+    };
+    EXPECT_NEAR(riseOfAJump(), 0, 0.02f);
+    Hit(9999);
+    EXPECT_GT(riseOfAJump(), 0.5f);
 }
 
 TEST_F(BossTest, TheFightHasItsOwnMusicUntilItIsWonOrGivenUp) {

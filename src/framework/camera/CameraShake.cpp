@@ -44,6 +44,7 @@ float CameraShake::DefaultSizeFor(float narrowestTablet) const {
 void CameraShake::Restore() {
     StopAllRoutines();
     node->SetPosition({});
+    heldFloor.reset();
     ratio = Screen::Aspect();
     SetSize(defaultSize = DefaultSizeFor(NARROWEST_TABLET_IN_LEVEL));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 class Camera;
@@ -43,6 +45,9 @@ public:
     float bottom = 0;
     float ratio = 1;
     float defaultSize = 5;
+    /// While set, the view frames a hero who stands at this height, however high he jumps: what fights on the floor
+    /// stays clear of the controls.
+    std::optional<float> heldFloor;
     Vec2 zoomPos;
     bool isZoomIn = false;
 

@@ -128,7 +128,8 @@ void PlayerManager::FollowHero() {
     CameraShake& camera = *CameraShake::Instance;
     speed = std::min(speed + Time::STEP / FOLLOW_RAMP, FOLLOW_SPEED);
     const float scale = camera.defaultSize / REFERENCE_SIZE;
-    const Vec2 target = selectedPlayer->GetPos() + offset * scale;
+    const Vec2 hero = selectedPlayer->GetPos();
+    const Vec2 target = Vec2{hero.x, camera.heldFloor.value_or(hero.y)} + offset * scale;
     camera.Follow(target, speed);
 
     const float excess = camera.node->Position().y - target.y - MOST_LAG_IN_FALL * scale;

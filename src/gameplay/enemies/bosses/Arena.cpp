@@ -20,6 +20,7 @@ void Arena::Close() {
     CameraShake& camera = *CameraShake::Instance;
     levelLeft = std::exchange(camera.left, node->Position().x - viewReach);
     levelRight = std::exchange(camera.right, node->Position().x + viewReach);
+    camera.heldFloor = node->Position().y;
 }
 
 void Arena::Open() {
@@ -30,6 +31,7 @@ void Arena::Open() {
     CameraShake& camera = *CameraShake::Instance;
     camera.left = levelLeft;
     camera.right = levelRight;
+    camera.heldFloor.reset();
     camera.ZoomOut();
 }
 

@@ -7,7 +7,7 @@
 class Animator;
 
 /// The hall of a boss fight, with its node on the middle of the floor. For the length of the fight its gates are shut
-/// and the camera stays on it.
+/// and the camera stays on it, framing its floor whatever height the hero reaches.
 class Arena : public Component {
 public:
     static void Describe(Schema<Arena>& schema);

@@ -25,8 +25,9 @@ constexpr float MOVED = 0.01f;
 constexpr int MOST_NUDGE = 8;
 /// A box that has fallen this far has gone down the hole that it was meant for.
 constexpr float HOLE_DEPTH = 0.6f;
-/// How far he steps to get out of the reach of something to use.
+/// How far he steps to get out of the reach of something to use, and how far from a crate's other side he strikes it.
 constexpr float BACK_OFF = 0.4f;
+constexpr float OTHER_SIDE = 0.9f;
 /// An upgrade is shown off, with the controls off, from the frame after its use.
 constexpr int USE_FRAMES = 3;
 
@@ -144,6 +145,10 @@ void Break(Pilot& pilot, const Thing& thing) {
                 GoToX(pilot, x);
                 if (!pilot.CanUse()) break;
             }
+            // Or from its other side.
+            const Rect bounds = thing.Bounds();
+            if (pilot.CanUse()) GoToX(pilot, bounds.Centre().x + side * (bounds.Size().x / 2 + OTHER_SIDE));
+            continue;
         }
         Act(pilot, {.x = pilot.Feet().x, .facing = side, .strike = pilot.Hero().Facing() == side});
     }

@@ -59,6 +59,13 @@ void AwaitRest(Pilot& pilot, const Thing& thing) {
     } while (!thing.IsStill() && frames < LONGEST_REST);
 }
 
+void PressUse(Pilot& pilot) {
+    pilot.Press(PlayerInput::Use);
+    pilot.AwaitHands();
+    pilot.Frames(USE_FRAMES);
+    while (!OnScreenKeyHandler::Instance->isActive) pilot.Frame();
+}
+
 const Key* FindKey(const Pilot& pilot) {
     const Key* nearest = nullptr;
     const auto distance = [&](const Key& key) { return Distance(key.node->Position(), pilot.Feet()); };
@@ -84,10 +91,7 @@ void Use(Pilot& pilot, const Thing& thing) {
         if (isSpent()) return;
         StandBy(pilot);
     }
-    pilot.Press(PlayerInput::Use);
-    pilot.AwaitHands();
-    pilot.Frames(USE_FRAMES);
-    while (!OnScreenKeyHandler::Instance->isActive) pilot.Frame();
+    PressUse(pilot);
 }
 
 void Push(Pilot& pilot, const Thing& box, float x) {
@@ -145,9 +149,17 @@ void Break(Pilot& pilot, const Thing& thing) {
                 GoToX(pilot, x);
                 if (!pilot.CanUse()) break;
             }
-            // Or from its other side.
+            // Or from its other side, or else he opens what is in the way first.
             const Rect bounds = thing.Bounds();
-            if (pilot.CanUse()) GoToX(pilot, bounds.Centre().x + side * (bounds.Size().x / 2 + OTHER_SIDE));
+            const float otherSide = bounds.Centre().x + side * (bounds.Size().x / 2 + OTHER_SIDE);
+            const auto isThere = [&](Vec2 feet) { return std::abs(feet.x - otherSide) <= BACK_OFF / 2; };
+            if (pilot.CanUse() && !TryTravel(pilot, {.place =
+                                                         [&] {
+                                                             return Vec2{otherSide, pilot.Feet().y};
+                                                         },
+                                                     .isMetAt = isThere})) {
+                PressUse(pilot);
+            }
             continue;
         }
         Act(pilot, {.x = pilot.Feet().x, .facing = side, .strike = pilot.Hero().Facing() == side});

@@ -82,6 +82,25 @@ const Opening OPENINGS[] = {
     {"LevelChallengePanel", false, [] { The<LevelChallengePanel>().SetUp(GameMode::Dungeon); }},
     {"PlayNormalModePanel", false, [] { The<PlayNormalModePanel>().SetUp(); }},
     {"ShopPanel", false, [] { The<ShopPanel>().SetUp(); }},
+    // Each tab, with what is said of an item of it under the hero.
+    {"ShopPanel", false,
+     [] {
+         The<ShopPanel>().SetUp();
+         The<ShopPanel>().ChangePage(1);
+         The<ShopPanel>().PreviewSkin(7, 0);
+     }},
+    {"ShopPanel", false,
+     [] {
+         The<ShopPanel>().SetUp();
+         The<ShopPanel>().ChangePage(2);
+         The<ShopPanel>().PreviewSkin(5, 0);
+     }},
+    {"ShopPanel", false,
+     [] {
+         The<ShopPanel>().SetUp();
+         The<ShopPanel>().ChangePage(3);
+         The<ShopPanel>().PreviewSword(3);
+     }},
     {"SpecialSkinPromotePanel", false, [] { The<SpecialSkinPromotePanel>().SetUp(); }},
     {"FinishEndlessPanel", false, [] { The<FinishEndlessPanel>().SetUp(""); }},
     {"AchievementPanel", false, [] { The<AchievementPanel>().SetUp(); }},
@@ -105,6 +124,12 @@ const Opening OPENINGS[] = {
     {"LanguagePanel", false, [] { The<LanguagePanel>().SetUp(false); }},
     {"QuitPanel", false, [] { The<QuitPanel>().Show(); }},
     {"MessagePanel", false, [] { The<MessagePanel>().ShowComingSoon(); }},
+    {"SmallNoticePanel", false,
+     [] {
+         Prefs::SetInt("AchievementProgress3", 9);
+         The<AchievementPanel>().Check(3);
+     },
+     0.5f},
     {"NewGamePanel", false, [] { The<NewGamePanel>().SetUp(); }},
     {"IOSTrackingPanel", false, [] { The<IOSTrackingPanel>().SetUp(); }},
     {"IOSTrackingReminderPanel", false, [] { The<IOSTrackingReminderPanel>().SetUp(); }},
@@ -209,8 +234,8 @@ TEST_F(TextFitTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguageAndShape) {
                 game.RunFrames(2);
                 // To look at them all: a folder for a picture of each screen as it is measured.
                 if (const char* folder = std::getenv("TOVALIN_FIT_SHOTS"))
-                    game.Shot(fmt::format("{}/{}{}_{}_{}.png", folder, opening.name, opening.inLevel ? "_level" : "",
-                                          language, width));
+                    game.Shot(fmt::format("{}/{:02}_{}_{}_{}.png", folder, &opening - OPENINGS, opening.name, language,
+                                          width));
                 const std::string where = fmt::format("{} in {} at {}x{}", opening.name, language, width, height);
                 const std::string_view name = opening.name;
                 std::vector<const Node*> screens;

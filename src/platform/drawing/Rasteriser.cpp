@@ -245,8 +245,8 @@ std::optional<uint32_t> SolidTexel(int from, int to, const Bitmap& texture, cons
     };
     const auto [left, right] = range(ramps[U]);
     const auto [top, bottom] = range(ramps[V]);
-    constexpr int MOST_TEXELS_ACROSS = 3;
-    if (right - left >= MOST_TEXELS_ACROSS || bottom - top >= MOST_TEXELS_ACROSS) return std::nullopt;
+    // To look at more texels than the span has pixels would take longer than to paint it.
+    if ((right - left + 1) * (bottom - top + 1) > to - from) return std::nullopt;
     const uint32_t texel = texture.Row(top)[left];
     for (int y = top; y <= bottom; ++y) {
         if (!std::all_of(texture.Row(y) + left, texture.Row(y) + right + 1,
@@ -293,7 +293,10 @@ void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, con
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
 int FirstPixel(float coordinate, float low, float high) {
-    return static_cast<int>(std::ceil(std::clamp(coordinate, low, high) - 0.5f));
+    // The same as rounding up, which without the instruction for it takes several times as long.
+    const float at = std::clamp(coordinate, low, high) - 0.5f;
+    const auto whole = static_cast<int>(at);
+    return whole + (at > static_cast<float>(whole));
 }
 
 float EdgeAt(Vec2 from, Vec2 to, float y) {
@@ -418,7 +421,13 @@ public:
                 ForEachRow(corners, batch.clip, [&](int row, int begin, int end, float) {
                     std::vector<Run>& runs = rows[static_cast<size_t>(row)];
                     if (runs.empty()) touchedRows.push_back(row);
-                    runs.push_back({begin, end, triangle});
+                    // Most come next to the last, as the two halves of a cell do.
+                    if (!runs.empty() && begin <= runs.back().end && runs.back().begin <= end) {
+                        Run& last = runs.back();
+                        last = {std::min(last.begin, begin), std::max(last.end, end), last.firstTriangle};
+                    } else {
+                        runs.push_back({begin, end, triangle});
+                    }
                 });
             }
         }
@@ -478,9 +487,13 @@ void PaintTriangle(const BatchList& frame, size_t triangle, const Batch& batch, 
     ForEachRow(corners, batch.clip, [&](int row, int first, int end, float y) {
         const std::span<const Columns> band = area.Band(row);
         if (band.empty() || band.front().begin >= end || band.back().end <= first) return;
-        const Ramps ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
+        // A row that is covered all along needs no ramps.
+        std::optional<Ramps> ramps;
         uint32_t* start = target.Row(row) + first;
-        const auto paint = [&](int from, int to) { paintSpan(start, from - first, to - first, page, ramps); };
+        const auto paint = [&](int from, int to) {
+            if (!ramps) ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
+            paintSpan(start, from - first, to - first, page, *ramps);
+        };
         for (const Columns run : band) {
             const int from = std::max(first, run.begin), to = std::min(end, run.end);
             if (from >= to) continue;

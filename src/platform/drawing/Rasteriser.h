@@ -14,8 +14,8 @@ class BatchList;
 ///
 /// Each picture is what painting its frame afresh gives (but for the rounding named below): on black, triangle after
 /// triangle from the back, every pixel whose centre lies inside a triangle (two that share an edge share no pixel), its
-/// texels filtered bilinearly and laid over what is there by their premultiplied alpha, or added to it. What is kept
-/// from one frame to the next only spares work, by these tricks:
+/// texels filtered bilinearly and laid over what is there by their premultiplied alpha, or added to it. These tricks
+/// only spare work:
 ///
 /// - **Unchanged tiles.** The screen is cut into tiles, and each remembers what the triangles over it looked like, in
 ///   order. A tile over which nothing changed keeps its pixels: while the camera stands, only what moves is painted.

@@ -25,8 +25,9 @@ constexpr float MOVED = 0.01f;
 constexpr int MOST_NUDGE = 8;
 /// A box that has fallen this far has gone down the hole that it was meant for.
 constexpr float HOLE_DEPTH = 0.6f;
-/// How far he steps to get out of the reach of something to use.
+/// How far he steps to get out of the reach of something to use, and how far from a crate's other side he strikes it.
 constexpr float BACK_OFF = 0.4f;
+constexpr float OTHER_SIDE = 0.9f;
 /// An upgrade is shown off, with the controls off, from the frame after its use.
 constexpr int USE_FRAMES = 3;
 
@@ -58,6 +59,13 @@ void AwaitRest(Pilot& pilot, const Thing& thing) {
     } while (!thing.IsStill() && frames < LONGEST_REST);
 }
 
+void PressUse(Pilot& pilot) {
+    pilot.Press(PlayerInput::Use);
+    pilot.AwaitHands();
+    pilot.Frames(USE_FRAMES);
+    while (!OnScreenKeyHandler::Instance->isActive) pilot.Frame();
+}
+
 const Key* FindKey(const Pilot& pilot) {
     const Key* nearest = nullptr;
     const auto distance = [&](const Key& key) { return Distance(key.node->Position(), pilot.Feet()); };
@@ -83,10 +91,7 @@ void Use(Pilot& pilot, const Thing& thing) {
         if (isSpent()) return;
         StandBy(pilot);
     }
-    pilot.Press(PlayerInput::Use);
-    pilot.AwaitHands();
-    pilot.Frames(USE_FRAMES);
-    while (!OnScreenKeyHandler::Instance->isActive) pilot.Frame();
+    PressUse(pilot);
 }
 
 void Push(Pilot& pilot, const Thing& box, float x) {
@@ -144,6 +149,18 @@ void Break(Pilot& pilot, const Thing& thing) {
                 GoToX(pilot, x);
                 if (!pilot.CanUse()) break;
             }
+            // Or from its other side, or else he opens what is in the way first.
+            const Rect bounds = thing.Bounds();
+            const float otherSide = bounds.Centre().x + side * (bounds.Size().x / 2 + OTHER_SIDE);
+            const auto isThere = [&](Vec2 feet) { return std::abs(feet.x - otherSide) <= BACK_OFF / 2; };
+            if (pilot.CanUse() && !TryTravel(pilot, {.place =
+                                                         [&] {
+                                                             return Vec2{otherSide, pilot.Feet().y};
+                                                         },
+                                                     .isMetAt = isThere})) {
+                PressUse(pilot);
+            }
+            continue;
         }
         Act(pilot, {.x = pilot.Feet().x, .facing = side, .strike = pilot.Hero().Facing() == side});
     }

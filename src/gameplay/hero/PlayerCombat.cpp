@@ -35,6 +35,7 @@ constexpr Vec2 KNOCK_BACK{1.5f, 2};
 /// A damage number starts this far above the top of the one struck, or of the hero if he is taller, so that it covers
 /// neither.
 constexpr float NUMBER_CLEARANCE = 0.35f;
+/// The top of his helmet, above his feet.
 constexpr float HELMET_HEIGHT = 1.3f;
 constexpr float AIR_SLASH_LIFT = 0.4f;
 constexpr float AIR_SLASH_GRAVITY = 0.1f;

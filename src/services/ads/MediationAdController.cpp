@@ -99,8 +99,7 @@ void MediationAdController::OnBannerNotice(AdNotice notice, int errorCode) {
 }
 
 // A load that is asked for takes the place of the retry that waits, so that failures only ever make one chain of
-// retries, each later than the one before.
-
+// retries, each later than the one before. `LoadRewardedVideo` does the same.
 void MediationAdController::LoadInterstitial() {
     if (!active) return;
     CancelCall(&MediationAdController::LoadInterstitial);

@@ -41,6 +41,15 @@ public:
         return std::span(runs).subspan(bandStarts[band], bandStarts[band + 1] - bandStarts[band]);
     }
     bool IsEmpty() const { return runs.empty(); }
+    size_t PixelCount() const {
+        size_t count = 0;
+        for (size_t band = 0; band + 1 < bandStarts.size(); ++band) {
+            for (size_t run = bandStarts[band]; run < bandStarts[band + 1]; ++run) {
+                count += static_cast<size_t>(runs[run].end - runs[run].begin) * TILE;
+            }
+        }
+        return count;
+    }
 
 private:
     std::vector<Columns> runs;
@@ -561,9 +570,12 @@ void Rasteriser::Paint(const BatchList& frame, Bitmap& target) {
             keptTriangles > 0 ? std::memcpy(pixels, kept.Row(row) + run.begin, count) : std::memset(pixels, 0, count);
         }
     }
+    // Where little has changed, to find what covers it would take longer than to paint it.
+    const bool isCoverWorthIt = area.PixelCount() >= target.pixels.size() / 4;
+    if (isCoverWorthIt) cover->Build(frame, keptTriangles);
     if (!area.IsEmpty()) {
-        cover->Build(frame, keptTriangles);
-        PaintTriangles(frame, keptTriangles, frame.Vertices().size() / 3, area, cover.get(), target);
+        PaintTriangles(frame, keptTriangles, frame.Vertices().size() / 3, area, isCoverWorthIt ? cover.get() : nullptr,
+                       target);
     }
     Remember(frame);
     lastShared = shared;

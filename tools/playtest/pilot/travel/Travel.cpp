@@ -21,6 +21,10 @@ constexpr int RETRY_INTERVAL = 10;
 constexpr int IDLE_RETRY_INTERVAL = 40;
 /// After so many seconds without a way he stops waiting for a gap between the things that move.
 constexpr float PATIENCE = 20;
+/// Slower than this in the air, for so many frames, he is caught on something. Then he backs off for a moment.
+constexpr float WEDGED_SPEED = 0.3f;
+constexpr int WEDGED_FRAMES = 30;
+constexpr int BACK_OFF_FRAMES = 6;
 /// How much further than his goal the next step must fly him for him to keep going.
 constexpr float ONWARD_DISTANCE = 1;
 /// For how many physics steps ahead a plan is checked as he goes.
@@ -53,6 +57,8 @@ private:
     Plan plan;
     /// Where the plan has him now.
     Vec2 expected;
+    /// For how many frames he has hung in the air without moving.
+    int wedged = 0;
 };
 
 bool Journey::Run() {
@@ -66,6 +72,14 @@ bool Journey::Run() {
         } else if (!pilot.HasFooting() || pilot.Hero().isDead) {
             // Something has thrown him, perhaps the spring or the wind that he was making for.
             if (Onward() != 0 && !pilot.Hero().isDead) break;
+            wedged = pilot.Hero().Velocity().Length() < WEDGED_SPEED ? wedged + 1 : 0;
+            if (wedged > WEDGED_FRAMES) {
+                // Caught on a lip, he backs off and lets himself drop.
+                wedged = 0;
+                pilot.Steer(-Sign(goal.place().x - pilot.Feet().x));
+                pilot.Frames(BACK_OFF_FRAMES);
+                continue;
+            }
             if (pilot.SteerTo(goal.place().x, true) && goal.isMetAt({pilot.Feet().x, goal.place().y})) break;
             IsAmongMonsters() ? Act(pilot, {.x = goal.place().x}) : pilot.Frame();
         } else if (IsPlanSound() || MakePlan()) {

@@ -90,14 +90,24 @@ TEST_F(LookTest, AWindowPaintsWhatAFreshPictureShows) {
     DrawList list;
     BatchList frame(LargePictures::Draft);
     Rasteriser window;
-    Bitmap shown, fresh;
+    // What the window shows takes from each picture only what the rasteriser says it painted.
+    Bitmap painted, shown, fresh;
     int frames = 0;
     const auto expectFrames = [&](int count) {
         for (int i = 0; i < count; ++i, ++frames) {
             game.RunFrames(1);
             Graphics::Get().Draw(list);
             frame.Build(list);
-            window.Paint(frame, shown);
+            window.Paint(frame, painted);
+            if (shown.width != painted.width || shown.height != painted.height) {
+                shown = Bitmap(painted.width, painted.height);
+            }
+            for (const Rasteriser::Block& block : window.Painted()) {
+                for (int row = block.top; row < block.bottom; ++row) {
+                    std::copy(painted.Row(row) + block.left, painted.Row(row) + block.right,
+                              shown.Row(row) + block.left);
+                }
+            }
             Rasterise(frame, fresh);
             ASSERT_EQ(Difference(shown, fresh), "") << "frame " << frames;
         }

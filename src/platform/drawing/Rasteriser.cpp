@@ -561,6 +561,12 @@ void Rasteriser::Paint(const BatchList& frame, Bitmap& target) {
         FindChanges(target.width);
     }
     const Area& area = *changes;
+    painted.clear();
+    for (int top = 0; top < target.height; top += Area::TILE) {
+        for (const Columns run : area.Band(top)) {
+            painted.push_back({run.begin, top, run.end, std::min(top + Area::TILE, target.height)});
+        }
+    }
     const size_t shared = SharedTriangles(frame);
     Keep(frame, shared);
     for (int row = 0; row < target.height; ++row) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/Bitmap.h"
@@ -36,6 +37,13 @@ public:
     /// `target` holds the picture that it painted last, or is painted over whole.
     void Paint(const BatchList& frame, Bitmap& target);
 
+    /// Pixels from `left` to before `right` in the rows from `top` to before `bottom`.
+    struct Block {
+        int left, top, right, bottom;
+    };
+    /// What the last `Paint` painted: the rest of its target is as it was, so that only this needs showing anew.
+    std::span<const Block> Painted() const { return painted; }
+
     /// Runs of pixels to paint in bands of rows.
     class Area;
     class Cover;
@@ -56,6 +64,7 @@ private:
     void Remember(const BatchList& frame);
 
     std::unique_ptr<Area> changes, whole;
+    std::vector<Block> painted;
     std::unique_ptr<Cover> cover;
     /// What the triangles that touch each tile look like, in order; the tiles run across, then down.
     std::vector<uint64_t> tileHashes, lastTileHashes;

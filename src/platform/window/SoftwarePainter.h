@@ -4,6 +4,7 @@
 #include "platform/drawing/Rasteriser.h"
 #include "platform/window/Painter.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 /// Paints on the processor, for a machine without a graphics card.
@@ -18,4 +19,7 @@ private:
     SDL_Window* window;
     Rasteriser rasteriser;
     Bitmap picture;
+    /// The surface that holds the last picture shown, which then needs only what the rasteriser painted anew.
+    const SDL_Surface* shownOn = nullptr;
+    int shownWidth = 0, shownHeight = 0;
 };

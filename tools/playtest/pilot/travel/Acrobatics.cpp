@@ -164,9 +164,11 @@ void Board(Pilot& pilot, const Thing& platform) {
             Creep(pilot, middle());
         }
     }
-    // Only a platform that stays is worth the walk to its middle.
-    while (!IsPartOf(*platform.node, "BreakablePlatform") &&
-           !IsOnTop(pilot.Feet(), platform.Bounds(), 2 * LANDING_INSET) && isAboard()) {
+    // Only a platform that stays is worth the walk to its middle. Late hands would step to and fro about a narrow
+    // middle on something that moves, so they settle for well aboard.
+    const float middleInset = pilot.hands.Lag() > 0 ? LANDING_INSET : 2 * LANDING_INSET;
+    while (!IsPartOf(*platform.node, "BreakablePlatform") && !IsOnTop(pilot.Feet(), platform.Bounds(), middleInset) &&
+           isAboard()) {
         pilot.SteerTo(middle());
         pilot.Frame();
     }

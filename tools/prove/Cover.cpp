@@ -10,6 +10,7 @@ namespace {
 constexpr float LARGEST_PART = 0.5f;
 /// A box this much of the screen holds parts, and is not one.
 constexpr float FULL_SCREEN = 0.9f;
+/// A picture more transparent than this hides nothing.
 constexpr float FAINTEST = 0.1f;
 /// The share of what is on screen of an area that may lie behind the interface.
 constexpr float MOST_HIDDEN = 0.5f;

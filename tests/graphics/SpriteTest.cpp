@@ -157,4 +157,42 @@ TEST_F(SpriteTest, TheAtlasLetsGoOfWhatIsNoLongerShown) {
     EXPECT_LT(atlas.PixelCount(), 11'000'000u);
 }
 
+/// Now and then the atlas begins its shared pages afresh. What the last frame showed moves over as it is, at once,
+/// while the rest is let go and made anew when it is shown again.
+TEST_F(SpriteTest, TheAtlasBeginsAfreshWithoutRasterisingWhatIsShown) {
+    constexpr int TILES = 19, SIDE = 600;
+    const auto writeTile = [&](int tile, std::string_view fill) {
+        WritePicture(fmt::format("tile{}", tile), SIDE, SIDE,
+                     fmt::format(R"(<rect width="{0}" height="{0}" fill="{1}"/>)", SIDE, fill));
+    };
+    for (int tile = 0; tile < TILES; ++tile) writeTile(tile, "#f00");
+    const auto tile = [](int number) -> const Picture& { return *Sprite::Load(fmt::format("tile{}", number)); };
+    const auto colorOf = [](const Atlas::Region& region) {
+        const Bitmap& page = region.page->bitmap;
+        const Vec2 middle = region.uv.Centre();
+        return page.Row(static_cast<int>(
+                   middle.y *
+                   static_cast<float>(page.height)))[static_cast<int>(middle.x * static_cast<float>(page.width))] &
+               0xffffff;
+    };
+
+    // Nine to a page: three pages hold more than the atlas keeps, and the first tile of each is shown all along.
+    Atlas atlas(LargePictures::Await);
+    atlas.BeginFrame(1280, 720);
+    for (int number = 0; number < TILES; ++number) atlas.Find(tile(number), 1);
+    const std::array shown{0, 9, 18};
+    for (int frame = 0; frame < 600; ++frame) {
+        atlas.BeginFrame(1280, 720);
+        for (const int number : shown) atlas.Find(tile(number), 1);
+    }
+    for (int number = 0; number < TILES; ++number) writeTile(number, "#00f");
+    WritePicture("backdrop", 1000, 1000, "");
+    atlas.Find(*Sprite::Load("backdrop"), 1);
+
+    atlas.BeginFrame(1280, 720);
+    for (const int number : shown) EXPECT_EQ(colorOf(atlas.Find(tile(number), 1)), RED) << number;
+    EXPECT_EQ(colorOf(atlas.Find(tile(1), 1)), BLUE);
+    EXPECT_LT(atlas.PixelCount(), 11'000'000u);
+}
+
 }  // namespace

@@ -151,6 +151,7 @@ Outcome Session::Run() {
 
     if (failure && evidence.shotOfFailure && game.IsRunning()) Save(TakeScreenshot(), "failure");
     if (evidence.film && frames > 0) Save(film.Sheet(), "film");
+    if (evidence.film && film.HasHits()) Save(film.HitSheet(), "hits");
     if (evidence.map && referee) {
         Begin(game, trial);
         Save(overview.Draw(game, trial.room), "map");
@@ -213,6 +214,7 @@ void Session::OnFrame(Pilot& pilot) {
     if (evidence.map) overview.Follow(pilot.Hero());
     if (referee->NoteHits()) {
         overview.MarkHit(pilot.Feet());
+        if (evidence.film && isInPicture) film.Hit();
         const auto [harm, area] = Blame(pilot);
         ++harms[harm];
         if (area && trial.hands == Handedness::Person) LookAt(harm, *area);

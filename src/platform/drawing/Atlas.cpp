@@ -99,6 +99,19 @@ Atlas::Region Claim(AtlasPage& page, Corner corner, int width, int height) {
     return {&page, {share(MARGIN, MARGIN), share(width - MARGIN, height - MARGIN)}};
 }
 
+/// The framed picture of a region, as it lies on its page.
+Bitmap Cut(const Atlas::Region& region) {
+    const Bitmap& page = region.page->bitmap;
+    const auto texel = [](float share, int side) {
+        return static_cast<int>(std::lround(share * static_cast<float>(side)));
+    };
+    const int left = texel(region.uv.min.x, page.width) - MARGIN;
+    const int top = texel(region.uv.min.y, page.height) - MARGIN;
+    Bitmap cut(texel(region.uv.max.x, page.width) + MARGIN - left, texel(region.uv.max.y, page.height) + MARGIN - top);
+    for (int y = 0; y < cut.height; ++y) std::copy_n(page.Row(top + y) + left, cut.width, cut.Row(y));
+    return cut;
+}
+
 Atlas::Region Paste(const Bitmap& framed, AtlasPage& page, Corner corner) {
     Bitmap& target = page.bitmap;
     target.pixels.resize(std::max(target.pixels.size(), static_cast<size_t>(corner.y + framed.height) * target.width));
@@ -145,9 +158,11 @@ Atlas::Region Atlas::Find(const Picture& picture, float scale) {
     const int step = picture.bitmap.pixels.empty() ? StepFor(picture, scale) : 0;
     auto found = regions.find(KeyOf(picture, step));
     if (found == regions.end() && step < 0) found = regions.find(KeyOf(picture, step + 1));
-    if (found == regions.end()) found = regions.emplace(KeyOf(picture, step), Make(picture, step)).first;
-    found->second.page->lastUsedFrame = frame;
-    return found->second;
+    if (found == regions.end()) found = regions.emplace(KeyOf(picture, step), Placed{Make(picture, step)}).first;
+    Placed& placed = found->second;
+    placed.lastUsedFrame = frame;
+    placed.region.page->lastUsedFrame = frame;
+    return placed.region;
 }
 
 size_t Atlas::PixelCount() const {
@@ -170,7 +185,7 @@ Atlas::Region Atlas::Make(const Picture& picture, int step) {
 
 void Atlas::CollectFinished() {
     for (auto& [key, work] : unfinished) {
-        if (work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) regions[key] = Add(work.get());
+        if (work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) regions[key].region = Add(work.get());
     }
     std::erase_if(unfinished, [](const auto& entry) { return !entry.second.valid(); });
 }
@@ -227,17 +242,40 @@ void Atlas::Evict(size_t budget) {
     // A shared page stays in use for the sake of any one picture on it, so now and then they are all begun afresh.
     if (PixelCount() <= budget || frame - lastRepackFrame < FRAMES_BETWEEN_REPACKS) return;
     lastRepackFrame = frame;
+    Repack();
+}
+
+void Atlas::Repack() {
     // One is kept to be written over, as fresh memory is slow to come by.
     const auto kept = std::ranges::find_if(pages, &AtlasPage::isShared);
     if (kept == pages.end()) return;
+    // What the last frame showed moves over as it is: to rasterise it all again would take several frames at once.
+    struct Shown {
+        int64_t key;
+        Bitmap framed;
+        bool isOpaque;
+    };
+    std::vector<Shown> shown;
+    for (const auto& [key, placed] : regions) {
+        if (placed.region.page->isShared && placed.lastUsedFrame == frame) {
+            shown.push_back({key, Cut(placed.region), placed.region.isOpaque});
+        }
+    }
     Empty(**kept);
     for (auto i = std::ssize(pages) - 1; i > kept - pages.begin(); --i) {
         if (pages[i]->isShared) Drop(*pages[i]);
     }
+    // Tallest first, as the shelves fill best.
+    std::ranges::sort(shown, std::greater{}, [](const Shown& picture) { return picture.framed.height; });
+    for (Shown& picture : shown) {
+        Region region = Place(std::move(picture.framed));
+        region.isOpaque = picture.isOpaque;
+        regions[picture.key] = {region, frame};
+    }
 }
 
 void Atlas::Empty(AtlasPage& page) {
-    std::erase_if(regions, [&](const auto& entry) { return entry.second.page == &page; });
+    std::erase_if(regions, [&](const auto& entry) { return entry.second.region.page == &page; });
     page.shelves.clear();
     page.ink.clear();
 }

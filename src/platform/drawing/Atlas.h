@@ -73,12 +73,19 @@ private:
     Region Place(Bitmap framed);
     AtlasPage& AddPage(Bitmap bitmap, bool isShared);
     void Evict(size_t budget);
+    void Repack();
     void Empty(AtlasPage& page);
     void Drop(AtlasPage& page);
 
+    /// A region, and the last frame that showed it.
+    struct Placed {
+        Region region;
+        int64_t lastUsedFrame = 0;
+    };
+
     LargePictures largePictures;
     std::vector<std::unique_ptr<AtlasPage>> pages;
-    std::unordered_map<int64_t, Region> regions;
+    std::unordered_map<int64_t, Placed> regions;
     std::map<int64_t, std::future<Bitmap>> unfinished;
     /// The screen's size as a multiple of the reference screen's.
     float density = 1;

@@ -31,8 +31,9 @@ constexpr float FLOOR_REACH = 8.1f;
 /// From the hero's middle to the nearer side of what he strikes. The warlord then does not shove him.
 constexpr float GAP = 1.45f;
 constexpr float GAP_PLAY = 0.15f;
-/// Unbroken blows would keep some bosses from ever attacking. So that a fight shows all there is to it, he stands off
-/// for a while after each quarter of the boss's HP.
+/// Unbroken blows keep the slime king, the minotaur and the warlord from ever attacking. So that an exact proof of
+/// a fight shows all there is to it, he then stands off for a while after each quarter of the boss's HP. A person keeps
+/// at the boss, which is also what costs him least.
 constexpr float WIDE_GAP = 3;
 constexpr float BREATHER = 4.5f;
 /// How far the warlord's sword gets in a charge, and from where he is jumped over.
@@ -178,11 +179,12 @@ void FightBoss(Pilot& pilot, const Thing& arena) {
     const Arena* hall = arena.node->Get<Arena>();
     if (!hall || !hall->IsClosed()) throw PlaytestError("the hero is not shut in an arena of that name");
     Boss& boss = *arena.node->GetInChildren<Boss>();
+    const bool showsAll = pilot.Lag() == 0;
     int quartersTaken = 0;
     double breatherEnd = 0;
     while (hall->IsClosed()) {
         const int quarters = 4 * (boss.maxHP - boss.hp) / boss.maxHP;
-        if (std::exchange(quartersTaken, quarters) != quarters) breatherEnd = Time::Now() + BREATHER;
+        if (std::exchange(quartersTaken, quarters) != quarters && showsAll) breatherEnd = Time::Now() + BREATHER;
         Exchange(pilot, *arena.node, boss, Time::Now() < breatherEnd);
         pilot.obstacle = fmt::format("the boss has {} HP left", boss.hp);
     }

@@ -138,7 +138,8 @@ TEST_F(TravelTest, ATapCutsARopeAndDropsItsLoad) {
     EXPECT_NEAR(weight.Position().y, -1.98f, 0.15f) << "it hangs";
     ASSERT_TRUE(rope.Find("Hint")->IsActive());
 
-    game.TapWorld(rope.Child(rope.ChildCount() - 4).Position());
+    // A finger lands a little beside a thin rope.
+    game.TapWorld(rope.Child(rope.ChildCount() - 4).Position() + Vec2{0.5f, 0});
     game.RunFrames(2);
     EXPECT_TRUE(rope.Get<Rope>()->IsPassed());
     EXPECT_FALSE(rope.Find("Hint")->IsActive());

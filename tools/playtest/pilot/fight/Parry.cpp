@@ -50,7 +50,8 @@ void Parry(Pilot& pilot, Monster& foe) {
     const Rect body = BodyOf(foe);
     if (!pilot.HasFooting() || !IsInLineOfFire(chest, body)) return Duel(pilot, foe);
 
-    const float way = body.Centre().x - chest.x;
+    // Late hands carry him on for a while, and into the reach of a thrower's own blow: he stops short by as much.
+    const float way = body.Centre().x - pilot.ExpectedFeet().x;
     const float side = Sign(way);
     const std::optional<float> shot = IncomingShot(chest, side, pilot.Lag());
     const bool isThrowing = foe.node->GetInChildren<Rig>()->CurrentClip(0) == "attack";

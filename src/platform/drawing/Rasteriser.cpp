@@ -545,10 +545,31 @@ bool IsQuad(const ScreenVertex* corners, const Bitmap& texture) {
     return std::max({std::abs(place.x), std::abs(place.y), std::abs(texel.x), std::abs(texel.y)}) <= MOST_DRIFT;
 }
 
+/// Whether a quad's sides run along the rows and columns, as those of a sprite that is not turned do.
+bool IsUpright(const ScreenVertex* corners) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[5].position;
+    return (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+}
+
 /// Calls `visit(row, first, end, y)` for each row of pixels whose centres lie inside a triangle, or the two of a quad,
 /// and the clip. Where both halves of a quad have pixels in a row they meet, and are visited as one run.
 template <class Visit>
 void ForEachRow(const ScreenVertex* corners, bool isQuad, const Rect& clip, const Visit& visit) {
+    // Every row of an upright quad has the same pixels: those between its sides, which its diagonal parts.
+    if (isQuad && IsUpright(corners)) {
+        const Rect bounds = Rect::Enclosing(std::array{corners[0].position, corners[2].position});
+        const float size = bounds.Size().x * bounds.Size().y;
+        if (!std::isfinite(size) || size < 1e-4f) return;
+        const int first = FirstPixel(bounds.min.x, clip.min.x, clip.max.x);
+        const int end = FirstPixel(bounds.max.x, clip.min.x, clip.max.x);
+        if (first >= end) return;
+        const int endRow = FirstPixel(bounds.max.y, clip.min.y, clip.max.y);
+        for (int row = FirstPixel(bounds.min.y, clip.min.y, clip.max.y); row < endRow; ++row) {
+            visit(row, first, end, static_cast<float>(row) + 0.5f);
+        }
+        return;
+    }
     const TriangleRows one(corners, clip);
     const TriangleRows other = isQuad ? TriangleRows(corners + 3, clip) : TriangleRows();
     const int end = std::max(one.end, other.end);

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/drawing/BatchList.h"
 
@@ -160,6 +162,23 @@ BUILT_IN TexelRow Fetch(const uint32_t* texels, Words at) {
             __builtin_shufflevector(first, second, 1, 3, 5, 7, 9, 11, 13, 15)};
 }
 
+/// A group's texels, `offsets` from the start of a window of two groups' worth, and their right-hand neighbours: two
+/// loads and a permutation, where fetching each would take eight.
+BUILT_IN TexelRow Permute(const uint32_t* window, Words offsets) {
+#if defined(__clang__)
+    // Clang permutes generic vectors only in an order fixed when it builds, and so reads lane by lane.
+    TexelRow row{};
+    for (int lane = 0; lane < GROUP; ++lane) {
+        row.left[lane] = window[offsets[lane]];
+        row.right[lane] = window[offsets[lane] + 1];
+    }
+    return row;
+#else
+    const Words low = Load(window), high = Load(window + GROUP);
+    return {__builtin_shuffle(low, high, offsets), __builtin_shuffle(low, high, offsets + 1)};
+#endif
+}
+
 /// What varies across a triangle: the place in the texture in texels, and the tint from 0 to 256.
 enum Attribute { U, V, BLUE, RED, GREEN, ALPHA, ATTRIBUTE_COUNT };
 using Attributes = std::array<float, ATTRIBUTE_COUNT>;
@@ -170,6 +189,7 @@ enum class Tint { Plain, Even, Graded };
 /// An attribute along a row of pixels, in 16.16 fixed point.
 struct Ramp {
     BUILT_IN Words At(Words steps) const { return start + steps * step; }
+    uint32_t At(uint32_t steps) const { return start + steps * step; }
 
     uint32_t start;
     uint32_t step;
@@ -181,16 +201,36 @@ BUILT_IN Channels TintAt(const Ramps& ramps, Words steps) {
             Paired(ramps[GREEN].At(steps) >> 16, ramps[ALPHA].At(steps) >> 16)};
 }
 
-template <Tint TINT>
-[[gnu::always_inline]] inline void PaintGroup(uint32_t* target, const uint32_t* texels, uint32_t pitch, Words u,
-                                              Words v, Channels tint) {
+/// The texels of a picture, in the rows of its atlas page.
+struct Texels {
+    explicit Texels(const Bitmap& texture)
+        : first(texture.pixels.data()),
+          pitch(static_cast<uint32_t>(texture.width)),
+          windows(static_cast<int64_t>(texture.pixels.size()) - texture.width - 2 * GROUP + 1) {}
+
+    const uint32_t* first;
+    uint32_t pitch;
+    /// How many places a window of two groups can start at, in a row and the next.
+    int64_t windows;
+};
+
+template <Tint TINT, bool IS_UPRIGHT>
+BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words v, Channels tint) {
+    const uint32_t* texels = texture.first;
+    const uint32_t pitch = texture.pitch;
     Words at = (v >> 16) * pitch + (u >> 16);
     TexelRow upper, lower;
-    // An upright picture at about the size it was rasterised for, as most are, has its texels side by side.
+    // An upright picture at about the size it was rasterised for, as most are, has its texels side by side, or near.
     if (IsZero(at - at[0] - FIRST_STEPS)) {
         const uint32_t* first = texels + at[0];
         upper = {Load(first), Load(first + 1)};
         lower = {Load(first + pitch), Load(first + pitch + 1)};
+    } else if (const uint32_t start = std::min(at[0], at[GROUP - 1]);
+               // Along an upright span the texels only ever move one way, so that the ends tell how far apart all are.
+               IS_UPRIGHT && std::abs(static_cast<int>(at[GROUP - 1] - at[0])) < 2 * GROUP - 1 &&
+               start < texture.windows) {
+        upper = Permute(texels + start, at - start);
+        lower = Permute(texels + start + pitch, at - start);
     } else {
         upper = Fetch(texels, at);
         lower = Fetch(texels + pitch, at);
@@ -222,8 +262,7 @@ template <Tint TINT>
 /// of the texture, which spares its loop half of the addressing.
 template <Tint TINT, bool IS_UPRIGHT>
 BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
-    const uint32_t* texels = texture.pixels.data();
-    const auto pitch = static_cast<uint32_t>(texture.width);
+    const Texels texels(texture);
     Words steps = FIRST_STEPS + static_cast<uint32_t>(from);
     Words u = ramps[U].At(steps);
     Words v = ramps[V].At(steps);
@@ -231,7 +270,7 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     int x = from;
     for (; x + GROUP <= to; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
-        PaintGroup<TINT>(target + x, texels, pitch, u, v, tint);
+        PaintGroup<TINT, IS_UPRIGHT>(target + x, texels, u, v, tint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
@@ -242,7 +281,7 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     steps = steps < last ? steps : last;
     std::array<uint32_t, GROUP> rest{};
     std::copy(target + x, target + to, rest.begin());
-    PaintGroup<TINT>(rest.data(), texels, pitch, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps));
+    PaintGroup<TINT, IS_UPRIGHT>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps));
     std::copy_n(rest.begin(), to - x, target + x);
 }
 
@@ -273,8 +312,8 @@ bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
 /// The one colour that a span reads, if all the texels under it are alike, as under a stretched plain shape.
 std::optional<uint32_t> SolidTexel(int from, int to, const Bitmap& texture, const Ramps& ramps) {
     auto range = [&](const Ramp& ramp) {
-        const uint32_t first = ramp.At(Words{} + static_cast<uint32_t>(from))[0];
-        const uint32_t last = ramp.At(Words{} + static_cast<uint32_t>(to - 1))[0];
+        const uint32_t first = ramp.At(static_cast<uint32_t>(from));
+        const uint32_t last = ramp.At(static_cast<uint32_t>(to - 1));
         return std::pair{static_cast<int>(std::min(first, last) >> 16),
                          static_cast<int>(std::max(first, last) >> 16) + 1};
     };

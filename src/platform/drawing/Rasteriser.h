@@ -62,6 +62,8 @@ public:
     void Paint(const BatchList& frame, Bitmap& target);
     /// The same on pixels that the frame fills exactly.
     void Paint(const BatchList& frame, const Target& target);
+    /// The target no longer holds the last picture, though it may be where it was: the next is painted over whole.
+    void Forget() { lastPicture = nullptr; }
 
     /// Pixels from `left` to before `right` in the rows from `top` to before `bottom`.
     struct Block {

@@ -195,6 +195,8 @@ struct Ramp {
     uint32_t step;
 };
 using Ramps = std::array<Ramp, ATTRIBUTE_COUNT>;
+/// The ramp of a tint's alpha that lets all through.
+constexpr uint32_t OPAQUE_TINT = 256 << 16;
 
 BUILT_IN Channels TintAt(const Ramps& ramps, Words steps) {
     return {Paired(ramps[BLUE].At(steps) >> 16, ramps[RED].At(steps) >> 16),
@@ -215,7 +217,7 @@ struct Texels {
 };
 
 template <Tint TINT, bool IS_UPRIGHT>
-BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words v, Channels tint) {
+BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words v, Channels tint, bool isOpaqueTint) {
     const uint32_t* texels = texture.first;
     const uint32_t pitch = texture.pitch;
     Words at = (v >> 16) * pitch + (u >> 16);
@@ -247,13 +249,13 @@ BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words
         color = Mix(Mix(color, Split(upper.right), across), Mix(Split(lower.left), Split(lower.right), across),
                     Doubled(v >> 8 & 255));
     }
-    // Opaque texels hide what is below, which then need not be read.
-    if (TINT == Tint::Plain && IsZero(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
+    if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
+    // Opaque texels under an opaque tint hide what is below, which then need not be read.
+    if (isOpaqueTint && IsZero(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
         const Words pixels = BitCast<Words>(color.blueRed | color.greenAlpha << 8);
         std::memcpy(target, &pixels, sizeof pixels);
         return;
     }
-    if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
     const Words pixels = Blend(color, Load(target));
     std::memcpy(target, &pixels, sizeof pixels);
 }
@@ -263,6 +265,7 @@ BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words
 template <Tint TINT, bool IS_UPRIGHT>
 BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
     const Texels texels(texture);
+    const bool isOpaqueTint = TINT == Tint::Plain || (ramps[ALPHA].start == OPAQUE_TINT && ramps[ALPHA].step == 0);
     Words steps = FIRST_STEPS + static_cast<uint32_t>(from);
     Words u = ramps[U].At(steps);
     Words v = ramps[V].At(steps);
@@ -270,7 +273,7 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     int x = from;
     for (; x + GROUP <= to; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
-        PaintGroup<TINT, IS_UPRIGHT>(target + x, texels, u, v, tint);
+        PaintGroup<TINT, IS_UPRIGHT>(target + x, texels, u, v, tint, isOpaqueTint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
@@ -281,7 +284,8 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     steps = steps < last ? steps : last;
     std::array<uint32_t, GROUP> rest{};
     std::copy(target + x, target + to, rest.begin());
-    PaintGroup<TINT, IS_UPRIGHT>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps));
+    PaintGroup<TINT, IS_UPRIGHT>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps),
+                                 isOpaqueTint);
     std::copy_n(rest.begin(), to - x, target + x);
 }
 
@@ -545,10 +549,31 @@ bool IsQuad(const ScreenVertex* corners, const Bitmap& texture) {
     return std::max({std::abs(place.x), std::abs(place.y), std::abs(texel.x), std::abs(texel.y)}) <= MOST_DRIFT;
 }
 
+/// Whether a quad's sides run along the rows and columns, as those of a sprite that is not turned do.
+bool IsUpright(const ScreenVertex* corners) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[5].position;
+    return (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+}
+
 /// Calls `visit(row, first, end, y)` for each row of pixels whose centres lie inside a triangle, or the two of a quad,
 /// and the clip. Where both halves of a quad have pixels in a row they meet, and are visited as one run.
 template <class Visit>
 void ForEachRow(const ScreenVertex* corners, bool isQuad, const Rect& clip, const Visit& visit) {
+    // Every row of an upright quad has the same pixels: those between its sides, which its diagonal parts.
+    if (isQuad && IsUpright(corners)) {
+        const Rect bounds = Rect::Enclosing(std::array{corners[0].position, corners[2].position});
+        const float size = bounds.Size().x * bounds.Size().y;
+        if (!std::isfinite(size) || size < 1e-4f) return;
+        const int first = FirstPixel(bounds.min.x, clip.min.x, clip.max.x);
+        const int end = FirstPixel(bounds.max.x, clip.min.x, clip.max.x);
+        if (first >= end) return;
+        const int endRow = FirstPixel(bounds.max.y, clip.min.y, clip.max.y);
+        for (int row = FirstPixel(bounds.min.y, clip.min.y, clip.max.y); row < endRow; ++row) {
+            visit(row, first, end, static_cast<float>(row) + 0.5f);
+        }
+        return;
+    }
     const TriangleRows one(corners, clip);
     const TriangleRows other = isQuad ? TriangleRows(corners + 3, clip) : TriangleRows();
     const int end = std::max(one.end, other.end);

@@ -129,4 +129,25 @@ TEST_F(LookTest, AWindowPaintsWhatAFreshPictureShows) {
     expectFrames(20);
 }
 
+TEST_F(LookTest, NarrowVectorsPaintWhatWideOnesDo) {
+    if (!Rasteriser::HasWideVectors()) GTEST_SKIP() << "this processor has no wider vectors";
+    DrawList list;
+    BatchList frame;
+    const auto expectSame = [&](std::string_view scene) {
+        Graphics::Get().Draw(list);
+        frame.Build(list);
+        Bitmap wide, narrow;
+        Rasteriser().Paint(frame, wide);
+        Rasteriser(Rasteriser::Vectors::Narrow).Paint(frame, narrow);
+        EXPECT_TRUE(wide == narrow) << scene;
+    };
+    // Panels tint, a level stretches and turns its pictures, and sparks add light.
+    Play("pref TotalUnlockedLevel_Block 30 \n launch \n tap ShopPanel.SetUp \n wait 1");
+    expectSame("shop");
+    Play("press back \n start Block 27 \n wait 2");
+    game.Hold(PlayerInput::Right);
+    game.Wait(1);
+    expectSame("keep");
+}
+
 }  // namespace

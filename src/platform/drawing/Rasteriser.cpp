@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/drawing/BatchList.h"
 
@@ -63,75 +64,119 @@ using Columns = Area::Columns;
 
 constexpr uint32_t OPAQUE = 0xff000000;
 constexpr float FIXED_ONE = 65536;
+/// Past this, a number no longer fits in 16.16 fixed point.
+constexpr float FIXED_LIMIT = 0x1p31f;
 
-// Four pixels are worked on at once, in whatever vector registers the processor has.
-constexpr int GROUP = 4;
-using Words = uint32_t __attribute__((vector_size(16)));
-using Lanes = uint16_t __attribute__((vector_size(16)));
-using SignedLanes = int16_t __attribute__((vector_size(16)));
-using Halves = uint64_t __attribute__((vector_size(16)));
+// Eight pixels are worked on at once: in one register where the processor has 256-bit vectors, and in two elsewhere.
+constexpr int GROUP = 8;
+constexpr int GROUP_BYTES = GROUP * sizeof(uint32_t);
+using Words = uint32_t __attribute__((vector_size(GROUP_BYTES)));
+using Lanes = uint16_t __attribute__((vector_size(GROUP_BYTES)));
+using SignedLanes = int16_t __attribute__((vector_size(GROUP_BYTES)));
+/// The pixels two by two.
+using Pairs = uint64_t __attribute__((vector_size(GROUP_BYTES)));
 
-constexpr Words FIRST_STEPS{0, 1, 2, 3};
+constexpr Words FIRST_STEPS{0, 1, 2, 3, 4, 5, 6, 7};
 
-/// Four pixels with 16 bits to each channel.
+// The span painters are built twice, for processors with 256-bit vectors and for any. The helpers are built into each,
+// in its own instructions, and so never pass vectors between functions, whose way of passing wide ones differs between
+// the two. So no lambda in them may take or give a vector either.
+#if defined(__x86_64__)
+#define FOR_WIDE_VECTORS [[gnu::target("avx2")]]
+#else
+#define FOR_WIDE_VECTORS
+#endif
+#define BUILT_IN [[gnu::always_inline]] inline
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+/// The same bits as another type, built in like the helpers below, which `std::bit_cast` need not be.
+template <class To, class From>
+BUILT_IN To BitCast(From from) {
+    return __builtin_bit_cast(To, from);
+}
+
+/// A group of pixels with 16 bits to each channel.
 struct Channels {
     Lanes blueRed;
     Lanes greenAlpha;
 };
 
-Channels Split(Words pixels) {
-    return {std::bit_cast<Lanes>(pixels) & 255, std::bit_cast<Lanes>(pixels) >> 8};
+BUILT_IN Channels Split(Words pixels) {
+    return {BitCast<Lanes>(pixels) & 255, BitCast<Lanes>(pixels) >> 8};
 }
-Lanes Paired(Words low, Words high) {
-    return std::bit_cast<Lanes>(low | high << 16);
+BUILT_IN Lanes Paired(Words low, Words high) {
+    return BitCast<Lanes>(low | high << 16);
 }
-Lanes Doubled(Words value) {
+BUILT_IN Lanes Doubled(Words value) {
     return Paired(value, value);
 }
-bool IsZero(Words words) {
-    return (std::bit_cast<Halves>(words)[0] | std::bit_cast<Halves>(words)[1]) == 0;
+BUILT_IN bool IsZero(Words words) {
+    // Folded in half first, which takes fewer instructions than to gather all four pairs.
+    using HalfOfPairs = uint64_t __attribute__((vector_size(GROUP_BYTES / 2)));
+    const auto pairs = BitCast<Pairs>(words);
+    const HalfOfPairs folded =
+        __builtin_shufflevector(pairs, pairs, 0, 1) | __builtin_shufflevector(pairs, pairs, 2, 3);
+    return (folded[0] | folded[1]) == 0;
 }
-Lanes Mix(Lanes a, Lanes b, Lanes weight) {
+BUILT_IN Lanes Mix(Lanes a, Lanes b, Lanes weight) {
     return ((a << 8) + (b - a) * weight) >> 8;
 }
 
-Channels Mix(Channels a, Channels b, Lanes weight) {
+BUILT_IN Channels Mix(Channels a, Channels b, Lanes weight) {
     return {Mix(a.blueRed, b.blueRed, weight), Mix(a.greenAlpha, b.greenAlpha, weight)};
 }
 
-Lanes Saturated(Lanes lanes) {
-    auto value = std::bit_cast<SignedLanes>(lanes);
-    return std::bit_cast<Lanes>(value < 255 ? value : 255);
+BUILT_IN Lanes Saturated(Lanes lanes) {
+    auto value = BitCast<SignedLanes>(lanes);
+    return BitCast<Lanes>(value < 255 ? value : 255);
 }
 
-Words Blend(Channels source, Words target) {
-    Lanes kept = 256 - Doubled(std::bit_cast<Words>(source.greenAlpha) >> 16);
+BUILT_IN Words Blend(Channels source, Words target) {
+    Lanes kept = 256 - Doubled(BitCast<Words>(source.greenAlpha) >> 16);
     Channels under = Split(target);
-    return std::bit_cast<Words>(Saturated(source.blueRed + (under.blueRed * kept >> 8)) |
-                                Saturated(source.greenAlpha + (under.greenAlpha * kept >> 8)) << 8);
+    return BitCast<Words>(Saturated(source.blueRed + (under.blueRed * kept >> 8)) |
+                          Saturated(source.greenAlpha + (under.greenAlpha * kept >> 8)) << 8);
 }
 
-/// Four texels and their right-hand neighbours.
+/// A group's texels and their right-hand neighbours.
 struct TexelRow {
     Words left;
     Words right;
 };
 
-Words Load(const uint32_t* pixels) {
+BUILT_IN Words Load(const uint32_t* pixels) {
     Words words;
     std::memcpy(&words, pixels, sizeof words);
     return words;
 }
 
-TexelRow Fetch(const uint32_t* texels, Words at) {
+BUILT_IN TexelRow Fetch(const uint32_t* texels, Words at) {
     auto two = [&](int lane) {
         uint64_t both;
         std::memcpy(&both, texels + at[lane], sizeof both);
         return both;
     };
-    auto first = std::bit_cast<Words>(Halves{two(0), two(1)});
-    auto second = std::bit_cast<Words>(Halves{two(2), two(3)});
-    return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+    auto first = BitCast<Words>(Pairs{two(0), two(1), two(2), two(3)});
+    auto second = BitCast<Words>(Pairs{two(4), two(5), two(6), two(7)});
+    return {__builtin_shufflevector(first, second, 0, 2, 4, 6, 8, 10, 12, 14),
+            __builtin_shufflevector(first, second, 1, 3, 5, 7, 9, 11, 13, 15)};
+}
+
+/// A group's texels, `offsets` from the start of a window of two groups' worth, and their right-hand neighbours: two
+/// loads and a permutation, where fetching each would take eight.
+BUILT_IN TexelRow Permute(const uint32_t* window, Words offsets) {
+#if defined(__clang__)
+    // Clang permutes generic vectors only in an order fixed when it builds, and so reads lane by lane.
+    TexelRow row{};
+    for (int lane = 0; lane < GROUP; ++lane) {
+        row.left[lane] = window[offsets[lane]];
+        row.right[lane] = window[offsets[lane] + 1];
+    }
+    return row;
+#else
+    const Words low = Load(window), high = Load(window + GROUP);
+    return {__builtin_shuffle(low, high, offsets), __builtin_shuffle(low, high, offsets + 1)};
+#endif
 }
 
 /// What varies across a triangle: the place in the texture in texels, and the tint from 0 to 256.
@@ -143,28 +188,51 @@ enum class Tint { Plain, Even, Graded };
 
 /// An attribute along a row of pixels, in 16.16 fixed point.
 struct Ramp {
-    Words At(Words steps) const { return start + steps * step; }
+    BUILT_IN Words At(Words steps) const { return start + steps * step; }
+    uint32_t At(uint32_t steps) const { return start + steps * step; }
 
     uint32_t start;
     uint32_t step;
 };
 using Ramps = std::array<Ramp, ATTRIBUTE_COUNT>;
+/// The ramp of a tint's alpha that lets all through.
+constexpr uint32_t OPAQUE_TINT = 256 << 16;
 
-Channels TintAt(const Ramps& ramps, Words steps) {
-    auto channel = [&](Attribute attribute) { return ramps[attribute].At(steps) >> 16; };
-    return {Paired(channel(BLUE), channel(RED)), Paired(channel(GREEN), channel(ALPHA))};
+BUILT_IN Channels TintAt(const Ramps& ramps, Words steps) {
+    return {Paired(ramps[BLUE].At(steps) >> 16, ramps[RED].At(steps) >> 16),
+            Paired(ramps[GREEN].At(steps) >> 16, ramps[ALPHA].At(steps) >> 16)};
 }
 
-template <Tint TINT>
-[[gnu::always_inline]] inline void PaintGroup(uint32_t* target, const uint32_t* texels, uint32_t pitch, Words u,
-                                              Words v, Channels tint) {
+/// The texels of a picture, in the rows of its atlas page.
+struct Texels {
+    explicit Texels(const Bitmap& texture)
+        : first(texture.pixels.data()),
+          pitch(static_cast<uint32_t>(texture.width)),
+          windows(static_cast<int64_t>(texture.pixels.size()) - texture.width - 2 * GROUP + 1) {}
+
+    const uint32_t* first;
+    uint32_t pitch;
+    /// How many places a window of two groups can start at, in a row and the next.
+    int64_t windows;
+};
+
+template <Tint TINT, bool IS_UPRIGHT>
+BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words v, Channels tint, bool isOpaqueTint) {
+    const uint32_t* texels = texture.first;
+    const uint32_t pitch = texture.pitch;
     Words at = (v >> 16) * pitch + (u >> 16);
     TexelRow upper, lower;
-    // An upright picture at about the size it was rasterised for, as most are, has its texels side by side.
+    // An upright picture at about the size it was rasterised for, as most are, has its texels side by side, or near.
     if (IsZero(at - at[0] - FIRST_STEPS)) {
         const uint32_t* first = texels + at[0];
         upper = {Load(first), Load(first + 1)};
         lower = {Load(first + pitch), Load(first + pitch + 1)};
+    } else if (const uint32_t start = std::min(at[0], at[GROUP - 1]);
+               // Along an upright span the texels only ever move one way, so that the ends tell how far apart all are.
+               IS_UPRIGHT && std::abs(static_cast<int>(at[GROUP - 1] - at[0])) < 2 * GROUP - 1 &&
+               start < texture.windows) {
+        upper = Permute(texels + start, at - start);
+        lower = Permute(texels + start + pitch, at - start);
     } else {
         upper = Fetch(texels, at);
         lower = Fetch(texels + pitch, at);
@@ -181,13 +249,13 @@ template <Tint TINT>
         color = Mix(Mix(color, Split(upper.right), across), Mix(Split(lower.left), Split(lower.right), across),
                     Doubled(v >> 8 & 255));
     }
-    // Opaque texels hide what is below, which then need not be read.
-    if (TINT == Tint::Plain && IsZero(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
-        const Words pixels = std::bit_cast<Words>(color.blueRed | color.greenAlpha << 8);
+    if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
+    // Opaque texels under an opaque tint hide what is below, which then need not be read.
+    if (isOpaqueTint && IsZero(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
+        const Words pixels = BitCast<Words>(color.blueRed | color.greenAlpha << 8);
         std::memcpy(target, &pixels, sizeof pixels);
         return;
     }
-    if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
     const Words pixels = Blend(color, Load(target));
     std::memcpy(target, &pixels, sizeof pixels);
 }
@@ -195,9 +263,9 @@ template <Tint TINT>
 /// Paints the pixels from `from` to before `to` of a span, which begins at `target`. An upright span stays in one row
 /// of the texture, which spares its loop half of the addressing.
 template <Tint TINT, bool IS_UPRIGHT>
-void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
-    const uint32_t* texels = texture.pixels.data();
-    const auto pitch = static_cast<uint32_t>(texture.width);
+BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
+    const Texels texels(texture);
+    const bool isOpaqueTint = TINT == Tint::Plain || (ramps[ALPHA].start == OPAQUE_TINT && ramps[ALPHA].step == 0);
     Words steps = FIRST_STEPS + static_cast<uint32_t>(from);
     Words u = ramps[U].At(steps);
     Words v = ramps[V].At(steps);
@@ -205,7 +273,7 @@ void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const 
     int x = from;
     for (; x + GROUP <= to; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
-        PaintGroup<TINT>(target + x, texels, pitch, u, v, tint);
+        PaintGroup<TINT, IS_UPRIGHT>(target + x, texels, u, v, tint, isOpaqueTint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
@@ -216,7 +284,8 @@ void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const 
     steps = steps < last ? steps : last;
     std::array<uint32_t, GROUP> rest{};
     std::copy(target + x, target + to, rest.begin());
-    PaintGroup<TINT>(rest.data(), texels, pitch, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps));
+    PaintGroup<TINT, IS_UPRIGHT>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps),
+                                 isOpaqueTint);
     std::copy_n(rest.begin(), to - x, target + x);
 }
 
@@ -247,8 +316,8 @@ bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
 /// The one colour that a span reads, if all the texels under it are alike, as under a stretched plain shape.
 std::optional<uint32_t> SolidTexel(int from, int to, const Bitmap& texture, const Ramps& ramps) {
     auto range = [&](const Ramp& ramp) {
-        const uint32_t first = ramp.At(Words{} + static_cast<uint32_t>(from))[0];
-        const uint32_t last = ramp.At(Words{} + static_cast<uint32_t>(to - 1))[0];
+        const uint32_t first = ramp.At(static_cast<uint32_t>(from));
+        const uint32_t last = ramp.At(static_cast<uint32_t>(to - 1));
         return std::pair{static_cast<int>(std::min(first, last) >> 16),
                          static_cast<int>(std::max(first, last) >> 16) + 1};
     };
@@ -268,7 +337,7 @@ std::optional<uint32_t> SolidTexel(int from, int to, const Bitmap& texture, cons
 
 /// Lays one colour over the pixels from `from` to before `to`.
 template <Tint TINT>
-void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel, const Ramps& ramps) {
+BUILT_IN void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel, const Ramps& ramps) {
     if (texel == 0) return;
     Channels color = Split(Words{} + texel);
     if (TINT != Tint::Plain) {
@@ -288,7 +357,7 @@ void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel, const Ra
 }
 
 template <Tint TINT>
-void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
+BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
     if (TINT != Tint::Graded && to - from >= SHORTEST_SOLID) {
         if (const auto texel = SolidTexel(from, to, page.bitmap, ramps)) {
             return PaintSolidSpan<TINT>(target, from, to, *texel, ramps);
@@ -308,26 +377,48 @@ int FirstPixel(float coordinate, float low, float high) {
     return whole + (at > static_cast<float>(whole));
 }
 
-float EdgeAt(Vec2 from, Vec2 to, float y) {
-    return from.x + (to.x - from.x) * ((y - from.y) / (to.y - from.y));
+/// A side of a triangle, from its upper corner down, as the place across at any height. Two triangles that share it
+/// find it at the same places, since both work it out from the same two corners.
+class Edge {
+public:
+    Edge() = default;
+    Edge(Vec2 from, Vec2 to) : from(from), slope((to.x - from.x) / (to.y - from.y)) {}
+
+    float At(float y) const { return from.x + slope * (y - from.y); }
+
+private:
+    Vec2 from;
+    float slope = 0;
+};
+
+float AreaOf(const ScreenVertex* corners) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
 /// The attributes of a triangle as planes over the screen.
 class Planes {
 public:
-    Planes(const ScreenVertex* corners, const Bitmap& texture, float area) : origin(corners[0].position) {
+    /// Of a triangle, or of a quad's two, the second of which is then its corners' last.
+    Planes(const ScreenVertex* corners, bool isQuad, const Bitmap& texture) : origin(corners[0].position) {
         Vec2 ab = corners[1].position - origin;
         Vec2 ac = corners[2].position - origin;
+        const float perArea = 1 / AreaOf(corners);
         Attributes b = Of(corners[1], texture);
         Attributes c = Of(corners[2], texture);
+        Attributes d = isQuad ? Of(corners[5], texture) : c;
         base = Of(corners[0], texture);
         for (int i = 0; i < ATTRIBUTE_COUNT; ++i) {
-            perX[i] = ((b[i] - base[i]) * ac.y - (c[i] - base[i]) * ab.y) / area;
-            perY[i] = ((c[i] - base[i]) * ab.x - (b[i] - base[i]) * ac.x) / area;
-            low[i] = std::min({base[i], b[i], c[i]});
-            high[i] = std::max({base[i], b[i], c[i]});
-            if (low[i] == high[i]) {
-                constants[i] = {static_cast<uint32_t>(low[i] * FIXED_ONE), 0};
+            perX[i] = ((b[i] - base[i]) * ac.y - (c[i] - base[i]) * ab.y) * perArea;
+            perY[i] = ((c[i] - base[i]) * ab.x - (b[i] - base[i]) * ac.x) * perArea;
+            // So steep a slope is only ever met on a span of one pixel, which takes no step.
+            const float fixedSlope = perX[i] * FIXED_ONE;
+            fixedPerX[i] = std::abs(fixedSlope) < FIXED_LIMIT ? static_cast<uint32_t>(static_cast<int>(fixedSlope)) : 0;
+            low[i] = std::min({base[i], b[i], c[i], d[i]});
+            high[i] = std::max({base[i], b[i], c[i], d[i]});
+            // The fourth corner of a quad lies on the plane of the first three.
+            if (std::min({base[i], b[i], c[i]}) == std::max({base[i], b[i], c[i]})) {
+                constants[i] = {static_cast<uint32_t>(base[i] * FIXED_ONE), 0};
             } else {
                 varying[varyingCount++] = i;
             }
@@ -335,17 +426,23 @@ public:
     }
 
     /// Both ends are held within the corners' values, so that rounding in a sliver never reads outside the texture.
+    /// Inside the triangle an attribute steps by its slope across; only a span whose end would overshoot, as at the
+    /// tip of a sliver, is spread afresh between its held ends.
     Ramps Along(Vec2 start, int length) const {
         Ramps ramps = constants;
         const auto steps = static_cast<float>(length - 1);
-        const float perStep = FIXED_ONE / std::max(steps, 1.0f);
         for (int k = 0; k < varyingCount; ++k) {
             const int i = varying[k];
-            float exact = base[i] + perX[i] * (start.x - origin.x) + perY[i] * (start.y - origin.y);
-            float first = std::clamp(exact, low[i], high[i]);
-            float last = std::clamp(exact + perX[i] * steps, low[i], high[i]);
+            const float exact = base[i] + perX[i] * (start.x - origin.x) + perY[i] * (start.y - origin.y);
+            const float end = exact + perX[i] * steps;
+            if (exact >= low[i] && exact <= high[i] && end >= low[i] && end <= high[i]) {
+                ramps[i] = {static_cast<uint32_t>(exact * FIXED_ONE), fixedPerX[i]};
+                continue;
+            }
+            const float first = std::clamp(exact, low[i], high[i]);
+            const float last = std::clamp(end, low[i], high[i]);
             ramps[i] = {static_cast<uint32_t>(first * FIXED_ONE),
-                        static_cast<uint32_t>(static_cast<int>((last - first) * perStep))};
+                        static_cast<uint32_t>(static_cast<int>((last - first) * FIXED_ONE / std::max(steps, 1.0f)))};
         }
         return ramps;
     }
@@ -365,42 +462,133 @@ private:
 
     Vec2 origin;
     Attributes base, perX, perY, low, high;
+    std::array<uint32_t, ATTRIBUTE_COUNT> fixedPerX{};
     /// The ramps of the attributes that are the same all over, and which the others are.
     Ramps constants{};
     std::array<int, ATTRIBUTE_COUNT> varying{};
     int varyingCount = 0;
 };
 
-auto SpanPainterFor(const ScreenVertex* corners) {
-    if (corners[0].color != corners[1].color || corners[0].color != corners[2].color) return PaintAnySpan<Tint::Graded>;
-    return corners[0].color == PackedColor{255, 255, 255, 255} ? PaintAnySpan<Tint::Plain> : PaintAnySpan<Tint::Even>;
+using SpanPainter = void (*)(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps);
+
+template <Tint TINT>
+FOR_WIDE_VECTORS void PaintWideSpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
+    PaintAnySpan<TINT>(target, from, to, page, ramps);
 }
 
-/// Calls `visit(row, first, end, y)` for each row of pixels whose centres lie inside a triangle and its clip.
-template <class Visit>
-void ForEachRow(const ScreenVertex* corners, const Rect& clip, const Visit& visit) {
-    Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
-    const float size = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
-    if (!std::isfinite(size) || std::abs(size) < 1e-4f) return;
-    if (middle.y < top.y) std::swap(top, middle);
-    if (bottom.y < middle.y) std::swap(middle, bottom);
-    if (middle.y < top.y) std::swap(top, middle);
+template <Tint TINT>
+void PaintNarrowSpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
+    PaintAnySpan<TINT>(target, from, to, page, ramps);
+}
 
-    const int endRow = FirstPixel(bottom.y, clip.min.y, clip.max.y);
-    for (int row = FirstPixel(top.y, clip.min.y, clip.max.y); row < endRow; ++row) {
-        const float y = static_cast<float>(row) + 0.5f;
-        const float longEdge = EdgeAt(top, bottom, y);
-        const float shortEdge = y < middle.y ? EdgeAt(top, middle, y) : EdgeAt(middle, bottom, y);
-        if (std::isnan(longEdge + shortEdge)) continue;
-        const int first = FirstPixel(std::min(longEdge, shortEdge), clip.min.x, clip.max.x);
-        const int end = FirstPixel(std::max(longEdge, shortEdge), clip.min.x, clip.max.x);
-        if (first < end) visit(row, first, end, y);
+SpanPainter SpanPainterFor(const ScreenVertex* corners, bool isWide) {
+    const Tint tint = corners[0].color != corners[1].color || corners[0].color != corners[2].color ? Tint::Graded
+                      : corners[0].color == PackedColor{255, 255, 255, 255}                        ? Tint::Plain
+                                                                                                   : Tint::Even;
+    constexpr std::array<SpanPainter, 3> WIDE{PaintWideSpan<Tint::Plain>, PaintWideSpan<Tint::Even>,
+                                              PaintWideSpan<Tint::Graded>};
+    constexpr std::array<SpanPainter, 3> NARROW{PaintNarrowSpan<Tint::Plain>, PaintNarrowSpan<Tint::Even>,
+                                                PaintNarrowSpan<Tint::Graded>};
+    return (isWide ? WIDE : NARROW)[static_cast<size_t>(tint)];
+}
+
+/// The pixels of each row whose centres lie inside a triangle and its clip.
+class TriangleRows {
+public:
+    TriangleRows() = default;
+    TriangleRows(const ScreenVertex* corners, const Rect& clip) : clip(clip) {
+        Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
+        const float size = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
+        if (!std::isfinite(size) || std::abs(size) < 1e-4f) return;
+        if (middle.y < top.y) std::swap(top, middle);
+        if (bottom.y < middle.y) std::swap(middle, bottom);
+        if (middle.y < top.y) std::swap(top, middle);
+        middleHeight = middle.y;
+        longSide = {top, bottom};
+        upperSide = {top, middle};
+        lowerSide = {middle, bottom};
+        begin = FirstPixel(top.y, clip.min.y, clip.max.y);
+        end = FirstPixel(bottom.y, clip.min.y, clip.max.y);
     }
+
+    /// The pixels of a row, none outside the rows from `begin` to before `end`.
+    Columns At(int row) const {
+        if (row < begin || row >= end) return {};
+        const float y = static_cast<float>(row) + 0.5f;
+        const float longEdge = longSide.At(y);
+        const float shortEdge = y < middleHeight ? upperSide.At(y) : lowerSide.At(y);
+        if (std::isnan(longEdge + shortEdge)) return {};
+        return {FirstPixel(std::min(longEdge, shortEdge), clip.min.x, clip.max.x),
+                FirstPixel(std::max(longEdge, shortEdge), clip.min.x, clip.max.x)};
+    }
+
+    /// A triangle too thin to hold a pixel has no rows, which the bounds of any loop over rows can take as they are.
+    int begin = std::numeric_limits<int>::max();
+    int end = std::numeric_limits<int>::min();
+
+private:
+    Rect clip;
+    float middleHeight = 0;
+    Edge longSide, upperSide, lowerSide;
+};
+
+/// Whether the triangle there and the next make a parallelogram across the edge they share, on the screen and on the
+/// texture alike, and are tinted alike, as the halves of a quad are: then the attributes of the first hold all over.
+bool IsQuad(const ScreenVertex* corners, const Bitmap& texture) {
+    // Further than this from where the first triangle puts it, in pixels or texels, the fourth corner is another's.
+    constexpr float MOST_DRIFT = 1.0f / 64;
+    const ScreenVertex* next = corners + 3;
+    auto isSame = [](const ScreenVertex& a, const ScreenVertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    };
+    if (!isSame(next[0], corners[0]) || !isSame(next[1], corners[2])) return false;
+    if (next[2].color != corners[0].color || corners[1].color != corners[0].color) return false;
+    const Vec2 place = corners[0].position + corners[2].position - corners[1].position - next[2].position;
+    const Vec2 texel = (corners[0].uv + corners[2].uv - corners[1].uv - next[2].uv) *
+                       Vec2{static_cast<float>(texture.width), static_cast<float>(texture.height)};
+    return std::max({std::abs(place.x), std::abs(place.y), std::abs(texel.x), std::abs(texel.y)}) <= MOST_DRIFT;
 }
 
-float AreaOf(const ScreenVertex* corners) {
-    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
-    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+/// Whether a quad's sides run along the rows and columns, as those of a sprite that is not turned do.
+bool IsUpright(const ScreenVertex* corners) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[5].position;
+    return (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+}
+
+/// Calls `visit(row, first, end, y)` for each row of pixels whose centres lie inside a triangle, or the two of a quad,
+/// and the clip. Where both halves of a quad have pixels in a row they meet, and are visited as one run.
+template <class Visit>
+void ForEachRow(const ScreenVertex* corners, bool isQuad, const Rect& clip, const Visit& visit) {
+    // Every row of an upright quad has the same pixels: those between its sides, which its diagonal parts.
+    if (isQuad && IsUpright(corners)) {
+        const Rect bounds = Rect::Enclosing(std::array{corners[0].position, corners[2].position});
+        const float size = bounds.Size().x * bounds.Size().y;
+        if (!std::isfinite(size) || size < 1e-4f) return;
+        const int first = FirstPixel(bounds.min.x, clip.min.x, clip.max.x);
+        const int end = FirstPixel(bounds.max.x, clip.min.x, clip.max.x);
+        if (first >= end) return;
+        const int endRow = FirstPixel(bounds.max.y, clip.min.y, clip.max.y);
+        for (int row = FirstPixel(bounds.min.y, clip.min.y, clip.max.y); row < endRow; ++row) {
+            visit(row, first, end, static_cast<float>(row) + 0.5f);
+        }
+        return;
+    }
+    const TriangleRows one(corners, clip);
+    const TriangleRows other = isQuad ? TriangleRows(corners + 3, clip) : TriangleRows();
+    const int end = std::max(one.end, other.end);
+    for (int row = std::min(one.begin, other.begin); row < end; ++row) {
+        Columns run = one.At(row), rest = other.At(row);
+        if (run.begin >= run.end) std::swap(run, rest);
+        if (rest.begin < rest.end && rest.begin == run.end) {
+            run.end = std::exchange(rest, {}).end;
+        } else if (rest.begin < rest.end && rest.end == run.begin) {
+            run.begin = std::exchange(rest, {}).begin;
+        }
+        const float y = static_cast<float>(row) + 0.5f;
+        if (run.begin < run.end) visit(row, run.begin, run.end, y);
+        if (rest.begin < rest.end) visit(row, rest.begin, rest.end, y);
+    }
 }
 
 }  // namespace
@@ -416,18 +604,22 @@ public:
         rows.resize(static_cast<size_t>(frame.Height()));
         size_t opening = first;
         for (const Batch& batch : frame.Batches()) {
-            for (size_t i = std::max(batch.first, first * 3); i < batch.first + batch.count; i += 3) {
+            const size_t batchEnd = batch.first + batch.count;
+            for (size_t i = std::max(batch.first, first * 3), count = 1; i < batchEnd; i += count * 3) {
                 const ScreenVertex* corners = &frame.Vertices()[i];
-                const bool isOpaque = frame.HasOpaquePicture(i / 3) &&
+                const bool isQuad = i + 6 <= batchEnd && IsQuad(corners, batch.page->bitmap);
+                count = isQuad ? 2 : 1;
+                const auto triangle = static_cast<uint32_t>(i / 3);
+                const bool isOpaque = frame.HasOpaquePicture(triangle) &&
+                                      (!isQuad || frame.HasOpaquePicture(triangle + 1)) &&
                                       std::all_of(corners, corners + 3,
                                                   [](const ScreenVertex& corner) { return corner.color.alpha == 255; });
                 if (!isOpaque) continue;
-                if (i / 3 == opening) {
-                    ++opening;
+                if (triangle == opening) {
+                    opening += count;
                     continue;
                 }
-                const auto triangle = static_cast<uint32_t>(i / 3);
-                ForEachRow(corners, batch.clip, [&](int row, int begin, int end, float) {
+                ForEachRow(corners, isQuad, batch.clip, [&](int row, int begin, int end, float) {
                     std::vector<Run>& runs = rows[static_cast<size_t>(row)];
                     if (runs.empty()) touchedRows.push_back(row);
                     // Most come next to the last, as the two halves of a cell do.
@@ -443,12 +635,14 @@ public:
         for (const int row : touchedRows) Merge(rows[static_cast<size_t>(row)]);
     }
 
-    /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that nothing in front of `triangle`
-    /// covers.
+    /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that no triangle from `front` on covers.
     template <class Paint>
-    void ForEachUncovered(int row, int begin, int end, size_t triangle, const Paint& paint) const {
-        for (const Run covered : rows[static_cast<size_t>(row)]) {
-            if (covered.end <= begin || covered.firstTriangle <= triangle) continue;
+    void ForEachUncovered(int row, int begin, int end, size_t front, const Paint& paint) const {
+        const std::vector<Run>& runs = rows[static_cast<size_t>(row)];
+        // The runs are apart and in order, so those that end before `begin` come first.
+        const auto after = std::ranges::partition_point(runs, [&](const Run& run) { return run.end <= begin; });
+        for (const Run covered : std::span(after, runs.end())) {
+            if (covered.firstTriangle < front) continue;
             if (covered.begin >= end) break;
             if (covered.begin > begin) paint(begin, covered.begin);
             begin = covered.end;
@@ -485,15 +679,26 @@ private:
 
 namespace {
 
-/// Paints the triangle at that place in the frame, within an area, and where a cover is given, only where it leaves
-/// the pixels to be seen.
-void PaintTriangle(const BatchList& frame, size_t triangle, const Batch& batch, const Area& area,
-                   const Rasteriser::Cover* cover, Bitmap& target) {
+/// Where and how the triangles of a frame are painted.
+struct Painting {
+    const BatchList& frame;
+    const Rasteriser::Target& target;
+    /// Nothing outside this.
+    const Area& area;
+    /// Nothing that this covers, if it is given.
+    const Rasteriser::Cover* cover;
+    bool isWide;
+};
+
+/// Paints the triangle at that place in the frame, and the next with it if they make a quad.
+void PaintTriangle(const Painting& painting, size_t triangle, bool isQuad, const Batch& batch) {
+    const auto& [frame, target, area, cover, isWide] = painting;
     const ScreenVertex* corners = &frame.Vertices()[triangle * 3];
     const AtlasPage& page = *batch.page;
-    const Planes planes(corners, page.bitmap, AreaOf(corners));
-    const auto paintSpan = SpanPainterFor(corners);
-    ForEachRow(corners, batch.clip, [&](int row, int first, int end, float y) {
+    const Planes planes(corners, isQuad, page.bitmap);
+    const SpanPainter paintSpan = SpanPainterFor(corners, isWide);
+    const size_t front = triangle + (isQuad ? 2 : 1);
+    ForEachRow(corners, isQuad, batch.clip, [&](int row, int first, int end, float y) {
         const std::span<const Columns> band = area.Band(row);
         if (band.empty() || band.front().begin >= end || band.back().end <= first) return;
         // A row that is covered all along needs no ramps.
@@ -506,18 +711,26 @@ void PaintTriangle(const BatchList& frame, size_t triangle, const Batch& batch, 
         for (const Columns run : band) {
             const int from = std::max(first, run.begin), to = std::min(end, run.end);
             if (from >= to) continue;
-            cover ? cover->ForEachUncovered(row, from, to, triangle, paint) : paint(from, to);
+            cover ? cover->ForEachUncovered(row, from, to, front, paint) : paint(from, to);
         }
     });
 }
 
 /// Paints the triangles from `first` to before `end`, counted over the whole frame.
-void PaintTriangles(const BatchList& frame, size_t first, size_t end, const Area& area, const Rasteriser::Cover* cover,
-                    Bitmap& target) {
+void PaintTriangles(const Painting& painting, size_t first, size_t end) {
+    const BatchList& frame = painting.frame;
     for (const Batch& batch : frame.Batches()) {
         const size_t from = std::max(batch.first, first * 3), to = std::min(batch.first + batch.count, end * 3);
-        for (size_t i = from; i < to; i += 3) PaintTriangle(frame, i / 3, batch, area, cover, target);
+        for (size_t i = from; i < to; i += 3) {
+            const bool isQuad = i + 6 <= to && IsQuad(&frame.Vertices()[i], batch.page->bitmap);
+            PaintTriangle(painting, i / 3, isQuad, batch);
+            if (isQuad) i += 3;
+        }
     }
+}
+
+Rasteriser::Target TargetOf(Bitmap& bitmap) {
+    return {bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.Pitch()};
 }
 
 /// What hangs on the camera comes to the screen by way of the world, and so is never quite where it was once the camera
@@ -543,17 +756,32 @@ uint64_t HashOf(const T& value, uint64_t hash = 0) {
 
 }  // namespace
 
-Rasteriser::Rasteriser()
-    : changes(std::make_unique<Area>()), whole(std::make_unique<Area>()), cover(std::make_unique<Cover>()) {}
+Rasteriser::Rasteriser(Vectors vectors)
+    : isWide(vectors == Vectors::Widest && HasWideVectors()),
+      changes(std::make_unique<Area>()),
+      whole(std::make_unique<Area>()),
+      cover(std::make_unique<Cover>()) {}
 
 Rasteriser::~Rasteriser() = default;
 
+bool Rasteriser::HasWideVectors() {
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
 void Rasteriser::Paint(const BatchList& frame, Bitmap& target) {
-    const bool isFresh = target.width != frame.Width() || target.height != frame.Height() ||
-                         target.pixels.data() != lastPicture || tileHashes.empty();
     if (target.width != frame.Width() || target.height != frame.Height()) {
         target = Bitmap(frame.Width(), frame.Height());
     }
+    Paint(frame, TargetOf(target));
+}
+
+void Rasteriser::Paint(const BatchList& frame, const Target& target) {
+    const bool isFresh = target.pixels != lastPicture || target.width != lastWidth || target.height != lastHeight ||
+                         target.pitch != lastPitch || tileHashes.empty();
     HashTiles(frame);
     if (isFresh) {
         changes->Whole(target.width, target.height);
@@ -569,23 +797,30 @@ void Rasteriser::Paint(const BatchList& frame, Bitmap& target) {
     }
     const size_t shared = SharedTriangles(frame);
     Keep(frame, shared);
+    // Where little has changed, to find what covers it would take longer than to paint it.
+    const bool isCoverWorthIt = area.PixelCount() >= static_cast<size_t>(target.width) * target.height / 4;
+    if (isCoverWorthIt) cover->Build(frame, keptTriangles);
+    // The kept backdrop, or black, goes only where nothing opaque will be painted over it.
     for (int row = 0; row < target.height; ++row) {
+        const auto lay = [&](int from, int to) {
+            uint32_t* pixels = target.Row(row) + from;
+            const auto count = static_cast<size_t>(to - from) * sizeof(uint32_t);
+            keptTriangles > 0 ? std::memcpy(pixels, kept.Row(row) + from, count) : std::memset(pixels, 0, count);
+        };
         for (const Columns run : area.Band(row)) {
-            uint32_t* pixels = target.Row(row) + run.begin;
-            const auto count = static_cast<size_t>(run.end - run.begin) * sizeof(uint32_t);
-            keptTriangles > 0 ? std::memcpy(pixels, kept.Row(row) + run.begin, count) : std::memset(pixels, 0, count);
+            isCoverWorthIt ? cover->ForEachUncovered(row, run.begin, run.end, 0, lay) : lay(run.begin, run.end);
         }
     }
-    // Where little has changed, to find what covers it would take longer than to paint it.
-    const bool isCoverWorthIt = area.PixelCount() >= target.pixels.size() / 4;
-    if (isCoverWorthIt) cover->Build(frame, keptTriangles);
     if (!area.IsEmpty()) {
-        PaintTriangles(frame, keptTriangles, frame.Vertices().size() / 3, area, isCoverWorthIt ? cover.get() : nullptr,
-                       target);
+        PaintTriangles({frame, target, area, isCoverWorthIt ? cover.get() : nullptr, isWide}, keptTriangles,
+                       frame.Vertices().size() / 3);
     }
     Remember(frame);
     lastShared = shared;
-    lastPicture = target.pixels.data();
+    lastPicture = target.pixels;
+    lastWidth = target.width;
+    lastHeight = target.height;
+    lastPitch = target.pitch;
 }
 
 void Rasteriser::HashTiles(const BatchList& frame) {
@@ -651,7 +886,7 @@ void Rasteriser::Keep(const BatchList& frame, size_t shared) {
         std::ranges::fill(kept.pixels, 0);
     }
     whole->Whole(frame.Width(), frame.Height());
-    PaintTriangles(frame, keptTriangles, stable, *whole, nullptr, kept);
+    PaintTriangles({frame, TargetOf(kept), *whole, nullptr, isWide}, keptTriangles, stable);
     keptCorners.resize(keptTriangles * 3);
     keptCorners.insert(keptCorners.end(), frame.Vertices().begin() + static_cast<ptrdiff_t>(keptTriangles * 3),
                        frame.Vertices().begin() + static_cast<ptrdiff_t>(stable * 3));

@@ -24,18 +24,47 @@ class BatchList;
 ///   the camera, are painted once, whole, and copied into each tile that is painted from then on. So that rounding
 ///   does not undo this, a corner that stays within a thousandth of a pixel of where it was painted counts as
 ///   unmoved; the pixels may then differ from a fresh painting's by a rounding, too little to be seen.
-/// - **Covered pixels.** A triangle is not painted where opaque ones after it cover, such as ground over the far hills.
+/// - **Covered pixels.** A triangle is not painted where opaque ones after it cover, such as ground over the far hills,
+///   and neither is the kept backdrop.
+/// - **Quads.** Two triangles that make a parallelogram on the screen and on the texture alike, as a sprite's do, are
+///   painted as one, row by row: that covers the same pixels, and sets each row up once. Every row of an upright one,
+///   whose sides run along the rows and columns, has the same pixels, found once.
+/// - **Stepped rows.** A triangle divides once for each side and once for its attributes; a row then only multiplies
+///   and adds, but at the tip of a sliver.
 /// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
 ///   only where it may read some.
 /// - **Opaque texels.** Where all that filtering reads is opaque, what is below is neither read nor blended.
 /// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour.
+/// - **Wide vectors.** Spans are painted eight pixels at a time, with 256-bit vectors where the processor has them and
+///   with two 128-bit ones elsewhere, to the same pixels.
 class Rasteriser {
 public:
-    Rasteriser();
+    /// Which vector instructions paint: the widest that the processor has, or those that every processor of its kind
+    /// has, which give the same pixels.
+    enum class Vectors { Widest, Narrow };
+
+    explicit Rasteriser(Vectors vectors = Vectors::Widest);
     ~Rasteriser();
 
-    /// `target` holds the picture that it painted last, or is painted over whole.
+    /// Whether this processor has vectors wider than every one of its kind.
+    static bool HasWideVectors();
+
+    /// Pixels as a bitmap holds them, but `pitch` bytes from one row to the next, such as a window's.
+    struct Target {
+        uint32_t* pixels;
+        int width, height, pitch;
+
+        uint32_t* Row(int y) const {
+            return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+        }
+    };
+
+    /// `target` holds the picture that it painted last, or is painted over whole. It is sized to the frame.
     void Paint(const BatchList& frame, Bitmap& target);
+    /// The same on pixels that the frame fills exactly.
+    void Paint(const BatchList& frame, const Target& target);
+    /// The target no longer holds the last picture, though it may be where it was: the next is painted over whole.
+    void Forget() { lastPicture = nullptr; }
 
     /// Pixels from `left` to before `right` in the rows from `top` to before `bottom`.
     struct Block {
@@ -63,13 +92,16 @@ private:
     void Keep(const BatchList& frame, size_t shared);
     void Remember(const BatchList& frame);
 
+    bool isWide;
     std::unique_ptr<Area> changes, whole;
     std::vector<Block> painted;
     std::unique_ptr<Cover> cover;
     /// What the triangles that touch each tile look like, in order; the tiles run across, then down.
     std::vector<uint64_t> tileHashes, lastTileHashes;
     int columns = 0;
+    /// Where the last picture was painted.
     const uint32_t* lastPicture = nullptr;
+    int lastWidth = 0, lastHeight = 0, lastPitch = 0;
 
     Bitmap kept;
     size_t keptTriangles = 0;

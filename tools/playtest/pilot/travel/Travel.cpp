@@ -27,6 +27,8 @@ constexpr int WEDGED_FRAMES = 30;
 constexpr int BACK_OFF_FRAMES = 6;
 /// How much further than his goal the next step must fly him for him to keep going.
 constexpr float ONWARD_DISTANCE = 1;
+/// Thrown up as near his goal as this, he has got into the spring or the wind that he was making for.
+constexpr float THROWN_NEAR = 1;
 /// For how many physics steps ahead a plan is checked as he goes.
 constexpr int CHECKED_STEPS = 120;
 
@@ -70,8 +72,10 @@ bool Journey::Run() {
             pilot.Steer(Onward());
             pilot.Frame();
         } else if (!pilot.HasFooting() || pilot.Hero().isDead) {
-            // Something has thrown him, perhaps the spring or the wind that he was making for.
-            if (Onward() != 0 && !pilot.Hero().isDead) break;
+            // Something has thrown him, perhaps the spring or the wind that he was making for. When that is where the
+            // next step flies him from, he steers for it at once rather than for a mark in mid-air.
+            const bool isThrownThere = std::abs(goal.place().x - pilot.Feet().x) < THROWN_NEAR;
+            if ((Onward() != 0 || (pilot.onward && isThrownThere)) && !pilot.Hero().isDead) break;
             wedged = pilot.Hero().Velocity().Length() < WEDGED_SPEED ? wedged + 1 : 0;
             if (wedged > WEDGED_FRAMES) {
                 // Caught on a lip, he backs off and lets himself drop.

@@ -1,5 +1,6 @@
 #include "playtest/pilot/Pilot.h"
 
+#include "engine/graphics/Camera.h"
 #include "framework/flow/GameController.h"
 #include "framework/progress/PrefInfo.h"
 #include "gameplay/hero/PlayerController.h"
@@ -146,6 +147,24 @@ TEST_F(PilotTest, ARouteThatDoesNotWinIsAnError) {
 TEST_F(PilotTest, PlaysTheFirstLevelThroughItsTutorial) {
     Play("launch\ntap Home.PlayNow\nwait 1\nsolve");
     EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(), 2);
+}
+
+TEST_F(PilotTest, APersonWaitsForTheViewToComeOverToTheHeroHeSwitchesTo) {
+    for (const Handedness hands : {Handedness::Exact, Handedness::Person}) {
+        Begin("switch\nrun 1000", "", R"(<object type="hero/hero" x="1000" y="450">
+            <properties><property name="PlayerController.id" value="1"/></properties></object>)");
+        Pilot pilot(game, hands, 1);
+        float offCentre = 0;
+        const Subscription look = pilot.onStep.Subscribe([&](const RouteStep& step) {
+            if (step.number == 2) offCentre = std::abs(Camera::Main()->View().Centre().x - pilot.Feet().x);
+        });
+        EXPECT_THROW(pilot.Solve(), PlaytestError) << "the level is not won";
+        if (hands == Handedness::Exact) {
+            EXPECT_GT(offCentre, 2) << "exact hands go on as soon as the other hero shows";
+        } else {
+            EXPECT_LT(offCentre, 0.5f);
+        }
+    }
 }
 
 TEST_F(PilotTest, TheRefereeEndsARunWithADeathTooManyOrALostBox) {

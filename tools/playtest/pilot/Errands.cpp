@@ -30,10 +30,12 @@ constexpr float BACK_OFF = 0.4f;
 constexpr float OTHER_SIDE = 0.9f;
 /// An upgrade is shown off, with the controls off, from the frame after its use.
 constexpr int USE_FRAMES = 3;
-/// After a switch a person lets the view come over to the other hero: until it is this near him, or, once it has
-/// gathered speed, moves less than this in a frame against the edge of the level; for at most so many frames.
+/// After a switch a person lets the view come over to the other hero: until it is this near him, or, held at the edge
+/// of the level, it has moved less than this in the last so many frames, once it has had time to gather speed; for at
+/// most so many frames.
 constexpr float VIEW_CENTRED = 0.5f;
-constexpr float VIEW_SETTLED = 0.005f;
+constexpr float VIEW_SETTLED = 0.05f;
+constexpr int PAN_LOOK_FRAMES = 10;
 constexpr int PAN_START_FRAMES = 30;
 constexpr int LONGEST_PAN = 180;
 
@@ -217,10 +219,11 @@ void SwitchHero(Pilot& pilot) {
     while (!pilot.Hero().isVisible) pilot.Frame();
     if (pilot.hands.Lag() == 0) return;
     const auto centre = [] { return Camera::Main()->View().Centre().x; };
-    for (int frames = 0; frames < LONGEST_PAN && std::abs(centre() - pilot.Feet().x) > VIEW_CENTRED; ++frames) {
-        const float before = centre();
+    float looked = centre();
+    for (int frames = 1; frames <= LONGEST_PAN && std::abs(centre() - pilot.Feet().x) > VIEW_CENTRED; ++frames) {
         StandBy(pilot);
-        // Held at the edge of the level, it stops short of him.
-        if (frames >= PAN_START_FRAMES && std::abs(centre() - before) < VIEW_SETTLED) return;
+        if (frames % PAN_LOOK_FRAMES != 0) continue;
+        if (frames >= PAN_START_FRAMES && std::abs(centre() - looked) < VIEW_SETTLED) return;
+        looked = centre();
     }
 }

@@ -290,6 +290,7 @@ void Pilot::Frame() {
     FollowTutorial();
     hands.Hold(steering);
     hands.Deliver();
+    onTick.Raise();
     game.RunFrames(1);
     CheckLevel();
     AnswerPopUps();

@@ -95,6 +95,8 @@ public:
     std::string obstacle;
 
     Event<const RouteStep&> onStep;
+    /// Just before each frame of the game runs, after the pilot has thought and his hands have acted.
+    Event<> onTick;
     Event<> onFrame;
     /// What it acts on: what it strikes, and what the step names once the hero reaches it.
     Event<const Node&, const Rect&> onAim;

@@ -144,6 +144,14 @@ bool IsCorneredBy(const Boss& boss, Vec2 feet) {
     return charges && ahead > -1 && FLOOR_REACH - boss.GetPos().x * boss.Facing() < CHARGE_LENGTH;
 }
 
+/// A minion stands between the hero and the boss, and so in the way of a vault: a player cuts him down first.
+bool Bars(const Monster* foe, const Boss& boss, Vec2 feet) {
+    if (!foe || foe == &boss) return false;
+    const float toFoe = foe->GetPos().x - feet.x;
+    const float toBoss = boss.GetPos().x - feet.x;
+    return Sign(toFoe) == Sign(toBoss) && std::abs(toFoe) < std::abs(toBoss);
+}
+
 void VaultOver(Pilot& pilot, const Boss& boss) {
     const float bossThen = boss.GetPos().x + boss.node->Get<Body>()->velocity.x * pilot.Lag();
     const float ahead = (pilot.ExpectedFeet().x - bossThen) * boss.Facing();
@@ -154,9 +162,9 @@ void VaultOver(Pilot& pilot, const Boss& boss) {
 
 void Exchange(Pilot& pilot, const Node& arena, Boss& boss, bool holdsBack) {
     const Vec2 feet = pilot.ExpectedFeet();
-    if (IsCorneredBy(boss, feet)) return VaultOver(pilot, boss);
-    const Omens omens(arena, boss);
     const Monster* foe = ChooseFoe(pilot, arena, boss);
+    if (IsCorneredBy(boss, feet) && !Bars(foe, boss, feet)) return VaultOver(pilot, boss);
+    const Omens omens(arena, boss);
     if (!foe) return Act(pilot, {.x = omens.Refuge(feet.x, Clamp(feet.x, -5, 5))});
 
     const Rect body = BodyOf(*foe);

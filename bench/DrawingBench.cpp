@@ -13,22 +13,21 @@ constexpr std::array BOSS_LEVELS{8, 16, 24, 32, 40, 48};
 /// The campaign's first round of the four looks.
 constexpr int CHAPTERS = 4;
 
-/// Milliseconds of processor time for each frame of a level won by its route, painted as the window paints it.
-/// `isCounted` picks the frames.
+/// Milliseconds of processor time for each frame of a level won by its route, painted as the window paints it: the
+/// game's frame and its painting, but not the pilot's thinking between frames. `isCounted` picks the frames.
 std::vector<double> PlayedFrames(int level, const std::function<bool(const RouteStep&)>& isCounted) {
     DrawnGame drawn;
     drawn.game.Start(GameMode::Block, level);
     Pilot pilot(drawn.game);
     std::vector<double> frames;
     bool isCounting = false;
-    double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+    double start = 0;
     const Subscription steps = pilot.onStep.Subscribe([&](const RouteStep& step) { isCounting = isCounted(step); });
-    const Subscription ticks = pilot.onFrame.Subscribe([&] {
+    const Subscription ticks = pilot.onTick.Subscribe([&] { start = SecondsOn(CLOCK_THREAD_CPUTIME_ID); });
+    const Subscription frameEnds = pilot.onFrame.Subscribe([&] {
         drawn.Draw();
         drawn.Paint();
-        const double end = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
-        const double seconds = end - std::exchange(start, end);
-        if (isCounting) frames.push_back(seconds * 1000);
+        if (isCounting) frames.push_back((SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start) * 1000);
     });
     pilot.Solve();
     return frames;

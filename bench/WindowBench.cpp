@@ -7,6 +7,7 @@
 
 #include "Measure.h"
 #include "engine/core/Time.h"
+#include "platform/device/SqliteStore.h"
 #include "support/Folders.h"
 
 using namespace std::chrono_literals;
@@ -23,7 +24,9 @@ double Now() {
 /// A program with a window, watched from outside. It has shown its first picture once this is constructed.
 class Program {
 public:
-    explicit Program(const std::string& command) {
+    /// The game's campaign is open up to `level`, if one is given.
+    Program(const std::string& command, int level) {
+        if (level > 0) SqliteStore(folder.Path() / "progress.db").Write("TotalUnlockedLevel_Block", level);
         const std::string line =
             fmt::format("cd '{}' && LD_PRELOAD='{}' exec env {} >pictures", folder.Path().string(), COUNTER, command);
         const double start = Now();
@@ -73,20 +76,22 @@ void Act(const std::string& actions) {
     if (std::system(("xdotool " + actions).c_str()) != 0) throw std::runtime_error("xdotool failed");
 }
 
-void EnterFirstLevel(const Program& game) {
-    for (int clicks = 0; !game.HasLogged("SET UP GAME 1 Block"); ++clicks) {
-        if (clicks == 60) throw std::runtime_error("the first level did not start");
+/// Plays the furthest level open, from the home screen.
+void EnterLevel(const Program& game, int level) {
+    for (int clicks = 0; !game.HasLogged(fmt::format("SET UP GAME {} Block", level)); ++clicks) {
+        if (clicks == 60) throw std::runtime_error(fmt::format("level {} did not start", level));
         Act("mousemove 640 625 click 1 sleep 0.5");
     }
 }
 
-Costs CostsOf(const std::string& command, void (*prepare)(const Program&) = nullptr) {
+/// What a program costs, and if it is the game, in that level of the campaign.
+Costs CostsOf(const std::string& command, int level = 0) {
     Costs costs;
     for (int i = 0; i < LAUNCHES; ++i) {
-        costs.firstPicture = std::min(costs.firstPicture, Program(command).secondsToFirstPicture);
+        costs.firstPicture = std::min(costs.firstPicture, Program(command, level).secondsToFirstPicture);
     }
-    const Program program(command);
-    if (prepare) prepare(program);
+    const Program program(command, level);
+    if (level > 0) EnterLevel(program, level);
     std::this_thread::sleep_for(1s);
     const double seconds = program.ProcessorSeconds(), pictures = program.Pictures();
     for (int lap = 0; lap < 2; ++lap) Act("keydown Right sleep 1 keyup Right keydown Left sleep 1 keyup Left");
@@ -102,14 +107,15 @@ void Compare(std::string_view name, const Costs& game, const Costs& floor) {
     Report(fmt::format("{}: peak memory, {:.0f} MiB against a bare {:.0f}", name, game.mebibytes, floor.mebibytes),
            game.mebibytes / floor.mebibytes, 1.5);
     Report(fmt::format("{}: processor, {:.2f} cores against a bare {:.2f}", name, game.cores, floor.cores),
-           game.cores / floor.cores, 8);
+           game.cores / floor.cores, 2);
 }
 
 TEST(WindowBench, AgainstABareWindow) {
     const std::string game = "'" GAME "' --data-dir . --size 1280x720";
     const Costs floor = CostsOf("'" BARE_WINDOW "'");
-    Compare("window", CostsOf(game, EnterFirstLevel), floor);
-    Compare("window, forced to OpenGL", CostsOf("SDL_RENDER_DRIVER=opengl " + game, EnterFirstLevel), floor);
+    // In level 1 the camera follows the hero; in level 3 it mostly stands.
+    for (const int level : {1, 3}) Compare(fmt::format("window, level {}", level), CostsOf(game, level), floor);
+    Compare("window, forced to OpenGL", CostsOf("SDL_RENDER_DRIVER=opengl " + game, 1), floor);
 }
 
 }  // namespace

@@ -28,3 +28,10 @@ extern "C" int SDL_UpdateWindowSurface(void* window) {
     Count();
     return result;
 }
+
+extern "C" int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+    static auto* const update = Original<int(void*, const void*, int)>("SDL_UpdateWindowSurfaceRects");
+    const int result = update(window, rects, count);
+    Count();
+    return result;
+}

@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "engine/graphics/DrawQueue.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/lines/Ribbon.h"
 #include "platform/drawing/BatchList.h"
 
 using testing::HasSubstr;
@@ -144,6 +145,61 @@ TEST_F(SpriteTest, ManyPicturesShareADrawCallAndWhatIsOutOfViewIsLeftOut) {
     frame.Build(list);
     EXPECT_LE(list.Runs().size(), 10u);
     EXPECT_EQ(frame.Batches().size(), 1u);
+}
+
+/// Ground and lines reach far beyond the view, and only what lies near it is worked on: no more is left out than the
+/// clip would leave out anyway.
+TEST_F(SpriteTest, WhatIsPassedOverOutOfViewIsOnlyWhatTheClipLeavesOut) {
+    constexpr float STEP = 0.37f;
+    std::vector<Ribbon::Point> path;
+    std::vector<Vertex> ground;
+    for (float x = -40; x < 40; x += STEP) {
+        const Vec2 point{x, std::sin(x)}, next{x + STEP, std::sin(x + STEP)};
+        path.push_back({point, 0.3f, WHITE});
+        ground.insert(ground.end(), {{point, {0, 0}}, {next, {1, 0}}, {{x, -3}, {0, 1}}});
+    }
+    const BlockMesh blocks(ground);
+    const Sprite flag = Sprite::Load("flag");
+    const auto draw = [&](DrawList& list) {
+        list.Mesh(flag, blocks);
+        Ribbon{}.Draw(list, path);
+        Ribbon{.sprite = flag, .isTiled = true}.Draw(list, path);
+    };
+
+    const Rect everywhere{{-1e6f, -1e6f}, {1e6f, 1e6f}};
+    for (const float degrees : {0.0f, 30.0f}) {
+        for (const float zoom : {20.0f, 50.0f}) {
+            for (const Rect& clip :
+                 {Rect{{0, 0}, {800, 400}}, Rect{{300, 150}, {420, 230}}, Rect{{399, -1e3f}, {401, 1e3f}}}) {
+                SCOPED_TRACE(fmt::format("{} degrees, {} pixels to the unit, clip from {} {}", degrees, zoom,
+                                         clip.min.x, clip.min.y));
+                DrawList whole, clipped;
+                for (DrawList* list : {&whole, &clipped}) {
+                    list->Begin(800, 400);
+                    list->pen.toScreen = Affine::From({400, 200}, degrees, {zoom, -zoom});
+                    list->pen.clip = list == &whole ? everywhere : clip;
+                    draw(*list);
+                }
+                std::vector<ScreenVertex> expected;
+                const std::span<const ScreenVertex> all = whole.Vertices();
+                for (size_t i = 0; i < all.size(); i += 3) {
+                    const Rect bounds = Rect{all[i].position, all[i].position}
+                                            .Including(all[i + 1].position)
+                                            .Including(all[i + 2].position);
+                    if (bounds.Overlaps(clip)) expected.insert(expected.end(), {all[i], all[i + 1], all[i + 2]});
+                }
+                ASSERT_EQ(clipped.Vertices().size(), expected.size());
+                EXPECT_GT(expected.size(), 0u);
+                EXPECT_LT(expected.size(), all.size());
+                for (size_t i = 0; i < expected.size(); ++i) {
+                    const ScreenVertex& vertex = clipped.Vertices()[i];
+                    ASSERT_TRUE(vertex.position == expected[i].position && vertex.uv == expected[i].uv &&
+                                vertex.color == expected[i].color)
+                        << i;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SpriteTest, TheAtlasLetsGoOfWhatIsNoLongerShown) {

@@ -148,6 +148,32 @@ TEST_F(MovementTest, APlankHoldsAJumpThatEndsAboveItsTopAndOtherwiseShowsNoLandi
     }
 }
 
+TEST_F(MovementTest, AJumpAtALipWithTheDirectionHeldNeverHangsAtItsCorner) {
+    constexpr float PEAK = 2.46f;
+    constexpr float MET_RISING = -4.5f;
+    Enter();
+    // Wherever the corner meets him, from under his feet to over his head, he ends on the lip or at its foot. The first
+    // face is met on the way up: a lip that his feet rise above carries him on, though he meets its face first.
+    for (const float face : {MET_RISING, -3.4f, -2.6f, -1.8f}) {
+        for (float height = 0.6f; height < 3; height += 0.02f) {
+            SCOPED_TRACE(fmt::format("a lip {:.2f} high at {}", height, face));
+            Restart();
+            Spawn(fmt::format(
+                "{{template: level/terrain, position: [{}, {}], points: [[0, 0], [0, {h}], [16, {h}], [16, 0]]}}", face,
+                FLOOR, fmt::arg("h", height)));
+            game.Wait(0.5f);
+            game.Hold(Right);
+            game.Press(Jump);
+            game.Wait(1.5f);
+            game.Release(Right);
+            EXPECT_TRUE(Hero().IsStanding());
+            if (face == MET_RISING && height < PEAK) {
+                EXPECT_NEAR(Hero().GetPos().y, FLOOR + height, 0.05f);
+            }
+        }
+    }
+}
+
 TEST_F(MovementTest, OneFingerRunsWhileAnotherJumps) {
     Enter();
     const auto place = [](std::string_view button) {

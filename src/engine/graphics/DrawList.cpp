@@ -13,7 +13,20 @@ float AreaOf(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs(Cross(b - a, c - a));
 }
 
+/// Covers what rounding may move a corner by between a block's bounds and its triangles, in screen pixels.
+constexpr float ROUNDING_MARGIN = 1;
+
 }  // namespace
+
+BlockMesh::BlockMesh(std::vector<Vertex> triangles) : triangles(std::move(triangles)) {
+    const std::span<const Vertex> all(this->triangles);
+    for (size_t first = 0; first + 3 <= all.size(); first += 3 * BLOCK) {
+        const std::span<const Vertex> block = all.subspan(first, std::min(3 * BLOCK, all.size() / 3 * 3 - first));
+        Rect rect{block[0].position, block[0].position};
+        for (const Vertex& vertex : block) rect = rect.Including(vertex.position);
+        bounds.push_back(rect);
+    }
+}
 
 void DrawList::Begin(int screenWidth, int screenHeight) {
     width = screenWidth;
@@ -79,10 +92,23 @@ void DrawList::Tiled(const Sprite& sprite, const Rect& area, Vec2 cell, Vec2 off
 
 void DrawList::Mesh(const Sprite& sprite, std::span<const Vertex> triangles) {
     if (!sprite) return;
-    for (size_t i = 2; i < triangles.size(); i += 3) {
-        AddTriangle(Project(triangles[i - 2]), Project(triangles[i - 1]), Project(triangles[i]));
+    AddTriangles(triangles);
+    EndRun(sprite);
+}
+
+void DrawList::Mesh(const Sprite& sprite, const BlockMesh& mesh) {
+    if (!sprite) return;
+    const std::span<const Vertex> all(mesh.triangles);
+    for (size_t block = 0; block < mesh.bounds.size(); ++block) {
+        if (!MayShow(mesh.bounds[block])) continue;
+        const size_t first = block * 3 * BlockMesh::BLOCK;
+        AddTriangles(all.subspan(first, std::min(3 * BlockMesh::BLOCK, all.size() - first)));
     }
     EndRun(sprite);
+}
+
+bool DrawList::MayShow(const Rect& bounds) const {
+    return pen.toScreen.Bounds(bounds).Grown(ROUNDING_MARGIN).Overlaps(pen.clip);
 }
 
 float DrawList::PixelsPerUnit() const {
@@ -102,6 +128,23 @@ void DrawList::AddTriangle(const ScreenVertex& a, const ScreenVertex& b, const S
     if (a.color == PackedColor{} && b.color == PackedColor{} && c.color == PackedColor{}) return;
     if (!Rect{a.position, a.position}.Including(b.position).Including(c.position).Overlaps(pen.clip)) return;
     vertices.insert(vertices.end(), {a, b, c});
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> triangles) {
+    if (triangles.empty()) return;
+    // Most meshes are of one colour, or of a few in runs, so each run's is packed once.
+    Color color = triangles[0].color;
+    PackedColor packed = Pack(color);
+    const auto project = [&](const Vertex& vertex) {
+        if (!(vertex.color == color)) {
+            color = vertex.color;
+            packed = Pack(color);
+        }
+        return ScreenVertex{pen.toScreen.Point(vertex.position), vertex.uv, packed};
+    };
+    for (size_t i = 2; i < triangles.size(); i += 3) {
+        AddTriangle(project(triangles[i - 2]), project(triangles[i - 1]), project(triangles[i]));
+    }
 }
 
 void DrawList::EndRun(const Sprite& sprite, float scale) {
@@ -124,8 +167,4 @@ PackedColor DrawList::Pack(Color color) const {
     const float alpha = Clamp01(tinted.a);
     return {ToByte(tinted.r * alpha), ToByte(tinted.g * alpha), ToByte(tinted.b * alpha),
             ToByte(pen.blend == Blend::Additive ? 0 : alpha)};
-}
-
-ScreenVertex DrawList::Project(const Vertex& vertex) const {
-    return {pen.toScreen.Point(vertex.position), vertex.uv, Pack(vertex.color)};
 }

@@ -34,6 +34,20 @@ struct ScreenVertex {
     PackedColor color;
 };
 
+/// Triangles that are drawn every frame but seldom all in view, such as a level's ground. They are kept in blocks of
+/// neighbours, each with its bounds, so that a frame passes over the blocks out of view.
+struct BlockMesh {
+    /// Triangles to a block.
+    static constexpr size_t BLOCK = 32;
+
+    BlockMesh() = default;
+    /// In the order given, which is the order they are drawn in: neighbours should follow one another.
+    explicit BlockMesh(std::vector<Vertex> triangles);
+
+    std::vector<Vertex> triangles;
+    std::vector<Rect> bounds;
+};
+
 /// A frame as textured triangles, from back to front. Its memory is reused from frame to frame.
 class DrawList {
 public:
@@ -73,6 +87,12 @@ public:
     void Tiled(const Sprite& sprite, const Rect& area, Vec2 cell, Vec2 offset = {}, Color color = {});
     /// Draws a triangle for every three vertices.
     void Mesh(const Sprite& sprite, std::span<const Vertex> triangles);
+    /// The same, leaving out the blocks that the clip does not reach.
+    void Mesh(const Sprite& sprite, const BlockMesh& mesh);
+
+    /// Whether something within these bounds, in the pen's coordinates, may show within the clip. Whatever does not is
+    /// left out anyway: this only spares the work of adding it.
+    bool MayShow(const Rect& bounds) const;
 
     /// How many screen pixels one unit of the pen's coordinates covers.
     float PixelsPerUnit() const;
@@ -87,13 +107,13 @@ public:
 private:
     void AddQuad(const Affine& toScreen, const Rect& area, const Rect& uv, PackedColor color);
     void AddTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
+    void AddTriangles(std::span<const Vertex> triangles);
     /// Ends the run of the triangles added since the last one.
     void EndRun(const Sprite& sprite, float scale);
     /// The same, at the scale that those triangles show the picture at.
     void EndRun(const Sprite& sprite);
     size_t RunStart() const { return runs.empty() ? 0 : runs.back().first + runs.back().count; }
     PackedColor Pack(Color color) const;
-    ScreenVertex Project(const Vertex& vertex) const;
 
     int width = 0;
     int height = 0;

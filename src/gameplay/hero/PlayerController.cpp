@@ -132,9 +132,15 @@ void PlayerController::OnFrame() {
 
 void PlayerController::OnCollisionEnter(const Collision& collision) {
     if (isDead) return;
+    FeelWall(collision);
     const Collider& other = collision.other;
     if (other.HasTag("Ground") || other.HasTag("Axe")) velocity.x = 0;
     if (other.HasTag("Saw") || other.HasTag("Axe")) Strike(*other.node);
+}
+
+void PlayerController::OnCollisionStay(const Collision& collision) {
+    HoldFooting(collision);
+    FeelWall(collision);
 }
 
 void PlayerController::OnTriggerEnter(Collider& other) {

@@ -140,7 +140,7 @@ private:
     void OnStep() override;
     void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;
-    void OnCollisionStay(const Collision& collision) override { HoldFooting(collision); }
+    void OnCollisionStay(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -163,6 +163,7 @@ private:
     const Collider* FindGround() const;
     void Splash();
     void HoldFooting(const Collision& collision);
+    void FeelWall(const Collision& collision);
     bool IsJumpRested() const;
     bool IsWithinGrace() const;
     void LetGo();
@@ -226,6 +227,8 @@ private:
     bool isPushing = false;
     bool isAgainstWall = false;
     bool isSprinting = false;
+    /// In the last step it ran, in the air, into something too steep to carry it up.
+    bool hasWallAhead = false;
     RoutineId windOff = RoutineId::None;
 
     // The sword

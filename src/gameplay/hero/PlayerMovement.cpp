@@ -25,6 +25,8 @@ constexpr float GROUND_PROBE_RADIUS = 0.15f;
 constexpr size_t MOST_FOOTINGS = 8;
 /// The upward part of the normal of a slope of 45 degrees.
 constexpr float STEEPEST_FOOTING = 0.7f;
+/// How many times its weight a hero in the air must be lifted by running into a surface that leans back, to press on.
+constexpr float SURE_LIFT = 1.5f;
 constexpr float PUSH_PROBE_RADIUS = 0.05f;
 constexpr float WIND_TRAIL_LINGER = 0.2f;
 
@@ -38,7 +40,8 @@ void PlayerController::StepBody() {
     velocity.y = rb2d->velocity.y;
     // A carrier lifts its rider by contact. Its rise, added here as well, would pile up from step to step.
     const Vec2 carried{otherVelocity.x, 0};
-    rb2d->velocity = isInAirSlashing ? otherForce : velocity + carried + otherForce;
+    const Vec2 own{std::exchange(hasWallAhead, false) ? 0 : velocity.x, velocity.y};
+    rb2d->velocity = isInAirSlashing ? otherForce : own + carried + otherForce;
     otherForce = MoveTowards(otherForce, {}, PUSH_DECAY);
 
     IsGrounded();
@@ -188,6 +191,17 @@ void PlayerController::HoldFooting(const Collision& collision) {
     const Vec2 along = collision.normal.Perpendicular();
     const Vec2 weight = Physics::GRAVITY * rb2d->gravityScale * rb2d->mass;
     rb2d->AddForce(along * -Dot(weight, along));
+}
+
+/// Running into a surface that leans back a little lifts the hero, as a ramp would, and carries him over the lip of a
+/// step. Against a corner almost level with his knees that lift only just matches his weight, and would hold him in the
+/// air for ever. So in the air he presses only where the lift wins clearly, and else slides down, as down a wall.
+void PlayerController::FeelWall(const Collision& collision) {
+    const Vec2 normal = collision.normal;
+    if (isGrounded || normal.x * velocity.x >= 0 || std::abs(normal.y) >= STEEPEST_FOOTING) return;
+    const float lift = std::abs(velocity.x) * normal.y / std::abs(normal.x);
+    const float weight = -Physics::GRAVITY.y * rb2d->gravityScale * Time::STEP;
+    if (lift < SURE_LIFT * weight) hasWallAhead = true;
 }
 
 // Jumping and hanging

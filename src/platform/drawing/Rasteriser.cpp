@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/drawing/BatchList.h"
 
@@ -160,6 +162,23 @@ BUILT_IN TexelRow Fetch(const uint32_t* texels, Words at) {
             __builtin_shufflevector(first, second, 1, 3, 5, 7, 9, 11, 13, 15)};
 }
 
+/// A group's texels, `offsets` from the start of a window of two groups' worth, and their right-hand neighbours: two
+/// loads and a permutation, where fetching each would take eight.
+BUILT_IN TexelRow Permute(const uint32_t* window, Words offsets) {
+#if defined(__clang__)
+    // Clang permutes generic vectors only in an order fixed when it builds, and so reads lane by lane.
+    TexelRow row{};
+    for (int lane = 0; lane < GROUP; ++lane) {
+        row.left[lane] = window[offsets[lane]];
+        row.right[lane] = window[offsets[lane] + 1];
+    }
+    return row;
+#else
+    const Words low = Load(window), high = Load(window + GROUP);
+    return {__builtin_shuffle(low, high, offsets), __builtin_shuffle(low, high, offsets + 1)};
+#endif
+}
+
 /// What varies across a triangle: the place in the texture in texels, and the tint from 0 to 256.
 enum Attribute { U, V, BLUE, RED, GREEN, ALPHA, ATTRIBUTE_COUNT };
 using Attributes = std::array<float, ATTRIBUTE_COUNT>;
@@ -170,27 +189,50 @@ enum class Tint { Plain, Even, Graded };
 /// An attribute along a row of pixels, in 16.16 fixed point.
 struct Ramp {
     BUILT_IN Words At(Words steps) const { return start + steps * step; }
+    uint32_t At(uint32_t steps) const { return start + steps * step; }
 
     uint32_t start;
     uint32_t step;
 };
 using Ramps = std::array<Ramp, ATTRIBUTE_COUNT>;
+/// The ramp of a tint's alpha that lets all through.
+constexpr uint32_t OPAQUE_TINT = 256 << 16;
 
 BUILT_IN Channels TintAt(const Ramps& ramps, Words steps) {
     return {Paired(ramps[BLUE].At(steps) >> 16, ramps[RED].At(steps) >> 16),
             Paired(ramps[GREEN].At(steps) >> 16, ramps[ALPHA].At(steps) >> 16)};
 }
 
-template <Tint TINT>
-[[gnu::always_inline]] inline void PaintGroup(uint32_t* target, const uint32_t* texels, uint32_t pitch, Words u,
-                                              Words v, Channels tint) {
+/// The texels of a picture, in the rows of its atlas page.
+struct Texels {
+    explicit Texels(const Bitmap& texture)
+        : first(texture.pixels.data()),
+          pitch(static_cast<uint32_t>(texture.width)),
+          windows(static_cast<int64_t>(texture.pixels.size()) - texture.width - 2 * GROUP + 1) {}
+
+    const uint32_t* first;
+    uint32_t pitch;
+    /// How many places a window of two groups can start at, in a row and the next.
+    int64_t windows;
+};
+
+template <Tint TINT, bool IS_UPRIGHT>
+BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words v, Channels tint, bool isOpaqueTint) {
+    const uint32_t* texels = texture.first;
+    const uint32_t pitch = texture.pitch;
     Words at = (v >> 16) * pitch + (u >> 16);
     TexelRow upper, lower;
-    // An upright picture at about the size it was rasterised for, as most are, has its texels side by side.
+    // An upright picture at about the size it was rasterised for, as most are, has its texels side by side, or near.
     if (IsZero(at - at[0] - FIRST_STEPS)) {
         const uint32_t* first = texels + at[0];
         upper = {Load(first), Load(first + 1)};
         lower = {Load(first + pitch), Load(first + pitch + 1)};
+    } else if (const uint32_t start = std::min(at[0], at[GROUP - 1]);
+               // Along an upright span the texels only ever move one way, so that the ends tell how far apart all are.
+               IS_UPRIGHT && std::abs(static_cast<int>(at[GROUP - 1] - at[0])) < 2 * GROUP - 1 &&
+               start < texture.windows) {
+        upper = Permute(texels + start, at - start);
+        lower = Permute(texels + start + pitch, at - start);
     } else {
         upper = Fetch(texels, at);
         lower = Fetch(texels + pitch, at);
@@ -207,13 +249,13 @@ template <Tint TINT>
         color = Mix(Mix(color, Split(upper.right), across), Mix(Split(lower.left), Split(lower.right), across),
                     Doubled(v >> 8 & 255));
     }
-    // Opaque texels hide what is below, which then need not be read.
-    if (TINT == Tint::Plain && IsZero(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
+    if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
+    // Opaque texels under an opaque tint hide what is below, which then need not be read.
+    if (isOpaqueTint && IsZero(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
         const Words pixels = BitCast<Words>(color.blueRed | color.greenAlpha << 8);
         std::memcpy(target, &pixels, sizeof pixels);
         return;
     }
-    if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
     const Words pixels = Blend(color, Load(target));
     std::memcpy(target, &pixels, sizeof pixels);
 }
@@ -222,8 +264,8 @@ template <Tint TINT>
 /// of the texture, which spares its loop half of the addressing.
 template <Tint TINT, bool IS_UPRIGHT>
 BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
-    const uint32_t* texels = texture.pixels.data();
-    const auto pitch = static_cast<uint32_t>(texture.width);
+    const Texels texels(texture);
+    const bool isOpaqueTint = TINT == Tint::Plain || (ramps[ALPHA].start == OPAQUE_TINT && ramps[ALPHA].step == 0);
     Words steps = FIRST_STEPS + static_cast<uint32_t>(from);
     Words u = ramps[U].At(steps);
     Words v = ramps[V].At(steps);
@@ -231,7 +273,7 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     int x = from;
     for (; x + GROUP <= to; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
-        PaintGroup<TINT>(target + x, texels, pitch, u, v, tint);
+        PaintGroup<TINT, IS_UPRIGHT>(target + x, texels, u, v, tint, isOpaqueTint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
@@ -242,7 +284,8 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     steps = steps < last ? steps : last;
     std::array<uint32_t, GROUP> rest{};
     std::copy(target + x, target + to, rest.begin());
-    PaintGroup<TINT>(rest.data(), texels, pitch, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps));
+    PaintGroup<TINT, IS_UPRIGHT>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps),
+                                 isOpaqueTint);
     std::copy_n(rest.begin(), to - x, target + x);
 }
 
@@ -273,8 +316,8 @@ bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
 /// The one colour that a span reads, if all the texels under it are alike, as under a stretched plain shape.
 std::optional<uint32_t> SolidTexel(int from, int to, const Bitmap& texture, const Ramps& ramps) {
     auto range = [&](const Ramp& ramp) {
-        const uint32_t first = ramp.At(Words{} + static_cast<uint32_t>(from))[0];
-        const uint32_t last = ramp.At(Words{} + static_cast<uint32_t>(to - 1))[0];
+        const uint32_t first = ramp.At(static_cast<uint32_t>(from));
+        const uint32_t last = ramp.At(static_cast<uint32_t>(to - 1));
         return std::pair{static_cast<int>(std::min(first, last) >> 16),
                          static_cast<int>(std::max(first, last) >> 16) + 1};
     };
@@ -506,10 +549,31 @@ bool IsQuad(const ScreenVertex* corners, const Bitmap& texture) {
     return std::max({std::abs(place.x), std::abs(place.y), std::abs(texel.x), std::abs(texel.y)}) <= MOST_DRIFT;
 }
 
+/// Whether a quad's sides run along the rows and columns, as those of a sprite that is not turned do.
+bool IsUpright(const ScreenVertex* corners) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[5].position;
+    return (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+}
+
 /// Calls `visit(row, first, end, y)` for each row of pixels whose centres lie inside a triangle, or the two of a quad,
 /// and the clip. Where both halves of a quad have pixels in a row they meet, and are visited as one run.
 template <class Visit>
 void ForEachRow(const ScreenVertex* corners, bool isQuad, const Rect& clip, const Visit& visit) {
+    // Every row of an upright quad has the same pixels: those between its sides, which its diagonal parts.
+    if (isQuad && IsUpright(corners)) {
+        const Rect bounds = Rect::Enclosing(std::array{corners[0].position, corners[2].position});
+        const float size = bounds.Size().x * bounds.Size().y;
+        if (!std::isfinite(size) || size < 1e-4f) return;
+        const int first = FirstPixel(bounds.min.x, clip.min.x, clip.max.x);
+        const int end = FirstPixel(bounds.max.x, clip.min.x, clip.max.x);
+        if (first >= end) return;
+        const int endRow = FirstPixel(bounds.max.y, clip.min.y, clip.max.y);
+        for (int row = FirstPixel(bounds.min.y, clip.min.y, clip.max.y); row < endRow; ++row) {
+            visit(row, first, end, static_cast<float>(row) + 0.5f);
+        }
+        return;
+    }
     const TriangleRows one(corners, clip);
     const TriangleRows other = isQuad ? TriangleRows(corners + 3, clip) : TriangleRows();
     const int end = std::max(one.end, other.end);

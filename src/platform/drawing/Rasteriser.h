@@ -27,7 +27,8 @@ class BatchList;
 /// - **Covered pixels.** A triangle is not painted where opaque ones after it cover, such as ground over the far hills,
 ///   and neither is the kept backdrop.
 /// - **Quads.** Two triangles that make a parallelogram on the screen and on the texture alike, as a sprite's do, are
-///   painted as one, row by row: that covers the same pixels, and sets each row up once.
+///   painted as one, row by row: that covers the same pixels, and sets each row up once. Every row of an upright one,
+///   whose sides run along the rows and columns, has the same pixels, found once.
 /// - **Stepped rows.** A triangle divides once for each side and once for its attributes; a row then only multiplies
 ///   and adds, but at the tip of a sliver.
 /// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
@@ -62,6 +63,8 @@ public:
     void Paint(const BatchList& frame, Bitmap& target);
     /// The same on pixels that the frame fills exactly.
     void Paint(const BatchList& frame, const Target& target);
+    /// The target no longer holds the last picture, though it may be where it was: the next is painted over whole.
+    void Forget() { lastPicture = nullptr; }
 
     /// Pixels from `left` to before `right` in the rows from `top` to before `bottom`.
     struct Block {

@@ -124,6 +124,8 @@ void Window::Handle(const SDL_WindowEvent& event, const App& app) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (std::exchange(hasLostFocus, false)) app.setFocused(true);
             return;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return painter->Expose();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "gameplay/hero/OnScreenKeyHandler.h"
 #include "gameplay/hero/PlayerController.h"
 #include "gameplay/hero/PlayerManager.h"
+#include "gameplay/level/stations/TreasureChest.h"
 #include "playtest/Playtest.h"
 #include "playtest/pilot/fight/Footwork.h"
 #include "playtest/pilot/travel/Ghost.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// How near the hero an object of the step is when he gets to it.
 constexpr float REACH = 0.5f;
+/// From a chest's middle to the far end of the area where it takes the use button, and a little more.
+constexpr float CHEST_REACH = 1.2f;
 /// A little over half of what a hero runs in a physics step.
 constexpr float ARRIVAL_MARGIN = 0.06f;
 /// Seconds from the last step to the win: a key flies to its lock, and the bars rise.
@@ -272,7 +275,20 @@ void Pilot::Press(PlayerInput input) {
 }
 
 void Pilot::Strike() {
-    if (Hero().CanAttack() && !CanUse()) Press(PlayerInput::Attack);
+    if (!Hero().CanAttack()) return;
+    if (!CanUse()) return Press(PlayerInput::Attack);
+    // Beside a chest the sword's button has become the hand. A player opens the chest with it, which does no harm, and
+    // then has his sword back; beside a lever it would pull the lever.
+    if (IsBesideChest()) Press(PlayerInput::Use);
+}
+
+bool Pilot::IsBesideChest() const {
+    bool isBeside = false;
+    Level().ForEach<TreasureChest>([&](const TreasureChest& chest) {
+        const InteractObject& object = chest;
+        isBeside |= chest.node->IsLive() && object.CanUse() && Distance(chest.node->Position(), Feet()) < CHEST_REACH;
+    });
+    return isBeside;
 }
 
 void Pilot::Tap(Vec2 point) {
@@ -296,6 +312,7 @@ void Pilot::Frame() {
     FollowTutorial();
     hands.Hold(steering);
     hands.Deliver();
+    onTick.Raise();
     const bool wasDead = Hero().isDead;
     game.RunFrames(1);
     CheckLevel();

@@ -52,6 +52,8 @@ public:
     const Thing& Watch(Node& object);
     /// Whether the use button has taken the place of the attack button.
     bool CanUse() const;
+    /// Whether the use button would open a chest.
+    bool IsBesideChest() const;
     /// Whether the button for that direction is on the screen.
     bool CanSteer(float direction) const;
     /// Says that it acts on something, which a player must then see: once an object and step.
@@ -68,7 +70,7 @@ public:
     void Face(float direction);
     /// Presses and lets go. Nothing while a press of it is on its way.
     void Press(PlayerInput input);
-    /// Nothing while the sword rests or the button is away.
+    /// Nothing while the sword rests or the button is away, unless a chest has its place: then he opens the chest.
     void Strike();
     void Tap(Vec2 point);
     /// Runs frames until all that the hands are doing has reached the game.
@@ -93,6 +95,8 @@ public:
     std::string obstacle;
 
     Event<const RouteStep&> onStep;
+    /// Just before each frame of the game runs, after the pilot has thought and his hands have acted.
+    Event<> onTick;
     Event<> onFrame;
     /// What it acts on: what it strikes, and what the step names once the hero reaches it.
     Event<const Node&, const Rect&> onAim;

@@ -24,6 +24,13 @@ Rung Between(const Rung& from, const Rung& to, float t) {
             Lerp(from.side, to.side, t)};
 }
 
+/// All that the pieces between two rungs may cover, fringes included.
+Rect ReachOf(const Rung& from, const Rung& to, float pixel) {
+    const float halfWidth = std::max({from.point.width, to.point.width, 0.0f}) / 2;
+    const float sideways = std::max(from.side.Length(), to.side.Length()) * (halfWidth + pixel);
+    return Rect{from.point.position, from.point.position}.Including(to.point.position).Grown(sideways);
+}
+
 Vec2 MitredSide(Vec2 direction, Vec2 neighbour) {
     const float turn = Dot(direction, neighbour);
     if (neighbour == Vec2{} || turn < SHARPEST_MITRE) return direction.Perpendicular();
@@ -80,14 +87,16 @@ void Ribbon::Draw(DrawList& list, std::span<const Point> path) const {
         for (int i = 0; i < stretches; ++i) pictureLength += stretchAt(i).Length();
     }
 
+    const float pixel = 1 / list.PixelsPerUnit();
     float u = isTiled ? textureOffset : 0;
     for (int i = 0; i < stretches; ++i) {
         const Vec2 direction = stretchAt(i).Normalized();
         if (direction == Vec2{}) continue;
         const Rung from{pointAt(i), MitredSide(direction, stretchAt(i - 1).Normalized())};
         const Rung to{pointAt(i + 1), MitredSide(direction, stretchAt(i + 1).Normalized())};
+        const float startU = sprite ? std::exchange(u, u + stretchAt(i).Length() / pictureLength) : 0;
+        if (!list.MayShow(ReachOf(from, to, pixel))) continue;
         if (sprite) {
-            const float startU = std::exchange(u, u + stretchAt(i).Length() / pictureLength);
             DrawTextured(list, sprite, from, to, startU, u);
         } else {
             DrawPiece(list, Sprite::White(), from, to, 0, 1);

@@ -124,9 +124,9 @@ struct Strip {
 
 TerrainMesh::TerrainMesh(Contour contour, const TerrainStyle& style) : style(&style) {
     if (contour.Count() < 3) return;
-    if (style.edge) AddStrips(contour);
+    if (style.edge) strips = BlockMesh(StripsOf(contour));
     contour.Round();
-    if (style.fill) AddFill(contour);
+    if (style.fill) fill = BlockMesh(FillOf(contour));
     if (style.outlineWidth > 0) AddOutlines(contour);
 }
 
@@ -137,7 +137,8 @@ void TerrainMesh::DrawRim(DrawList& list) const {
 
 /// Cuts the polygon into upright slabs with no corner inside, where the edges that cross pair up into trapezoids. That
 /// also copes with a polygon that touches itself to enclose a room.
-void TerrainMesh::AddFill(const Contour& contour) {
+std::vector<Vertex> TerrainMesh::FillOf(const Contour& contour) const {
+    std::vector<Vertex> fill;
     const Vec2 cell = style->fill.UnitBounds().Size();
     std::vector<float> cuts;
     for (int i = 0; i < contour.Count(); ++i) cuts.push_back(contour.At(i).position.x);
@@ -159,6 +160,7 @@ void TerrainMesh::AddFill(const Contour& contour) {
                      cell);
         }
     }
+    return fill;
 }
 
 void TerrainMesh::AddOutlines(const Contour& contour) {
@@ -173,7 +175,8 @@ void TerrainMesh::AddOutlines(const Contour& contour) {
     if (outlines.empty() && isOpen(0)) add(0, contour.Count() - 1, true);
 }
 
-void TerrainMesh::AddStrips(const Contour& contour) {
+std::vector<Vertex> TerrainMesh::StripsOf(const Contour& contour) const {
+    std::vector<Vertex> strips;
     auto isTop = [&](int edge) {
         return contour.At(edge).isOpen && -contour.EdgeAt(edge).Normalized().x > STEEPEST_TOP;
     };
@@ -189,4 +192,5 @@ void TerrainMesh::AddStrips(const Contour& contour) {
         if (style->outlineWidth > 0) strip.AddTo(strips, *style, style->outlineWidth * CAP_RIM);
         strip.AddTo(strips, *style);
     });
+    return strips;
 }

@@ -23,12 +23,12 @@ private:
         bool isClosed;
     };
 
-    void AddFill(const Contour& contour);
+    std::vector<Vertex> FillOf(const Contour& contour) const;
     void AddOutlines(const Contour& contour);
-    void AddStrips(const Contour& contour);
+    std::vector<Vertex> StripsOf(const Contour& contour) const;
 
     const TerrainStyle* style;
-    std::vector<Vertex> fill;
+    BlockMesh fill;
     std::vector<Outline> outlines;
-    std::vector<Vertex> strips;
+    BlockMesh strips;
 };

@@ -216,14 +216,16 @@ struct Texels {
     int64_t windows;
 };
 
-template <Tint TINT, bool IS_UPRIGHT>
+/// `IS_EVEN` says that the group's texels move along at an even pace, as in every whole group of an upright span: then
+/// its ends tell whether all lie side by side.
+template <Tint TINT, bool IS_UPRIGHT, bool IS_EVEN>
 BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words v, Channels tint, bool isOpaqueTint) {
     const uint32_t* texels = texture.first;
     const uint32_t pitch = texture.pitch;
     Words at = (v >> 16) * pitch + (u >> 16);
     TexelRow upper, lower;
     // An upright picture at about the size it was rasterised for, as most are, has its texels side by side, or near.
-    if (IsZero(at - at[0] - FIRST_STEPS)) {
+    if (IS_EVEN ? at[GROUP - 1] - at[0] == GROUP - 1 : IsZero(at - at[0] - FIRST_STEPS)) {
         const uint32_t* first = texels + at[0];
         upper = {Load(first), Load(first + 1)};
         lower = {Load(first + pitch), Load(first + pitch + 1)};
@@ -273,7 +275,7 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     int x = from;
     for (; x + GROUP <= to; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
-        PaintGroup<TINT, IS_UPRIGHT>(target + x, texels, u, v, tint, isOpaqueTint);
+        PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + x, texels, u, v, tint, isOpaqueTint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
@@ -284,8 +286,8 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     steps = steps < last ? steps : last;
     std::array<uint32_t, GROUP> rest{};
     std::copy(target + x, target + to, rest.begin());
-    PaintGroup<TINT, IS_UPRIGHT>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps),
-                                 isOpaqueTint);
+    PaintGroup<TINT, IS_UPRIGHT, false>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps),
+                                        TintAt(ramps, steps), isOpaqueTint);
     std::copy_n(rest.begin(), to - x, target + x);
 }
 

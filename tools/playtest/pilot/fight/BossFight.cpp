@@ -41,6 +41,9 @@ constexpr float CHARGE_LENGTH = 7;
 constexpr float VAULT_DISTANCE = 2.5f;
 constexpr float STANDING_REACH = 1.4f;
 constexpr float JUMPING_REACH = 3.6f;
+/// Where his swing strikes, with the step that he walks while late hands back away.
+constexpr float SWING_AHEAD = 1.6f;
+constexpr float SWING_REACH = 2;
 /// From nearby, a dragon's fireball cannot be dodged.
 constexpr std::array<std::string_view, 3> VOLLEY_CLIPS{"falldown", "attack", "attack2"};
 
@@ -106,7 +109,7 @@ private:
         } else if (dynamic_cast<const DragonBoss*>(&boss)) {
             Add(std::ranges::count(VOLLEY_CLIPS, rig.CurrentClip(0)) > 0, boss, 7);
         } else if (dynamic_cast<const Boss4*>(&boss) && rig.CurrentClip(1) == "attack3") {
-            threats.push_back({pos.x + boss.Facing() * 1.4f, 1.8f});
+            threats.push_back({pos.x + boss.Facing() * SWING_AHEAD, SWING_REACH});
         } else if (dynamic_cast<const Boss5*>(&boss)) {
             Add(rig.CurrentClip(0) == "down" || rig.CurrentClip(0) == "attack", boss, 1.9f);
         }
@@ -145,7 +148,7 @@ void VaultOver(Pilot& pilot, const Boss& boss) {
     const float bossThen = boss.GetPos().x + boss.node->Get<Body>()->velocity.x * pilot.Lag();
     const float ahead = (pilot.ExpectedFeet().x - bossThen) * boss.Facing();
     pilot.Steer(-boss.Facing());
-    if (ahead > 1 && ahead < VAULT_DISTANCE && pilot.Hero().CanJump()) pilot.Press(PlayerInput::Jump);
+    if (ahead > 0 && ahead < VAULT_DISTANCE && pilot.Hero().CanJump()) pilot.Press(PlayerInput::Jump);
     pilot.Frame();
 }
 

@@ -312,6 +312,13 @@ TEST_F(BossTest, TheWarlordsSwingStrikesAHeroInFrontOfHim) {
     EXPECT_EQ(Hero().currentHp, 4);
 }
 
+TEST_F(BossTest, TheWarlordsArmourDoesNotStrikeAHeroWhoLandsOnIt) {
+    StartFight(WARLORD);
+    Hero().node->SetPosition(boss->GetPos() + Vec2{0.3f, 2.1f});
+    game.Wait(1);
+    EXPECT_EQ(Hero().currentHp, 5);
+}
+
 TEST_F(BossTest, TheQueenBitesWhereSheLandsEvenIfHerPhaseChangedInTheDrop) {
     StartFight(SPIDER_QUEEN);
     AwaitClip("down");

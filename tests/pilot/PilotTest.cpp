@@ -1,5 +1,7 @@
 #include "playtest/pilot/Pilot.h"
 
+#include <map>
+
 #include "engine/graphics/Camera.h"
 #include "framework/flow/GameController.h"
 #include "framework/progress/PrefInfo.h"
@@ -129,6 +131,18 @@ TEST_F(PilotTest, AFailureSaysWhereAndWhy) {
         [&] { Play("solve"); },
         ThrowsMessage<PlaytestError>(AllOf(HasSubstr(R"(Level 2.tmx: room Things, step 2 "run 1600": he finds no way)"),
                                            testing::ContainsRegex("hero 0 at (19.|20.) 6(49|50), standing, 5 HP"))));
+}
+
+TEST_F(PilotTest, AfterADeathHePlaysTheRoomAgainFromWhereHeComesBack) {
+    Begin("room Things 0 0\nrun 300\nrun 600\ntake\nrun Door");
+    Pilot pilot(game);
+    std::map<std::string, int> plays;
+    const Subscription steps = pilot.onStep.Subscribe([&](const RouteStep& step) {
+        if (++plays[step.text] == 1 && step.text == "run 600") pilot.Hero().Die("die_black", nullptr);
+    });
+    pilot.Solve();
+    EXPECT_TRUE(GameController::Instance->isLevelDone);
+    EXPECT_EQ(plays, (std::map<std::string, int>{{"run 300", 2}, {"run 600", 2}, {"take", 1}, {"run Door", 1}}));
 }
 
 TEST_F(PilotTest, ARouteThatDoesNotWinIsAnError) {

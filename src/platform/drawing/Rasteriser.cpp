@@ -138,6 +138,22 @@ BUILT_IN Words Blend(Channels source, Words target) {
                           Saturated(source.greenAlpha + (under.greenAlpha * kept >> 8)) << 8);
 }
 
+/// Copies fewer pixels than a group's, but at least one, in two moves of a fixed size that may overlap: for so few, a
+/// call to copy them would cost more.
+BUILT_IN void CopyFew(const uint32_t* from, uint32_t* to, int count) {
+    const auto move = [&](int size) {
+        std::memcpy(to, from, size * sizeof(uint32_t));
+        std::memcpy(to + count - size, from + count - size, size * sizeof(uint32_t));
+    };
+    if (count >= GROUP / 2) {
+        move(GROUP / 2);
+    } else if (count >= GROUP / 4) {
+        move(GROUP / 4);
+    } else {
+        move(1);
+    }
+}
+
 /// A group's texels and their right-hand neighbours.
 struct TexelRow {
     Words left;
@@ -216,14 +232,16 @@ struct Texels {
     int64_t windows;
 };
 
-template <Tint TINT, bool IS_UPRIGHT>
+/// `IS_EVEN` says that the group's texels move along at an even pace, as in every whole group of an upright span: then
+/// its ends tell whether all lie side by side.
+template <Tint TINT, bool IS_UPRIGHT, bool IS_EVEN>
 BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words v, Channels tint, bool isOpaqueTint) {
     const uint32_t* texels = texture.first;
     const uint32_t pitch = texture.pitch;
     Words at = (v >> 16) * pitch + (u >> 16);
     TexelRow upper, lower;
     // An upright picture at about the size it was rasterised for, as most are, has its texels side by side, or near.
-    if (IsZero(at - at[0] - FIRST_STEPS)) {
+    if (IS_EVEN ? at[GROUP - 1] - at[0] == GROUP - 1 : IsZero(at - at[0] - FIRST_STEPS)) {
         const uint32_t* first = texels + at[0];
         upper = {Load(first), Load(first + 1)};
         lower = {Load(first + pitch), Load(first + pitch + 1)};
@@ -273,7 +291,7 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     int x = from;
     for (; x + GROUP <= to; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
-        PaintGroup<TINT, IS_UPRIGHT>(target + x, texels, u, v, tint, isOpaqueTint);
+        PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + x, texels, u, v, tint, isOpaqueTint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
@@ -283,10 +301,10 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     const auto last = static_cast<uint32_t>(to - 1);
     steps = steps < last ? steps : last;
     std::array<uint32_t, GROUP> rest{};
-    std::copy(target + x, target + to, rest.begin());
-    PaintGroup<TINT, IS_UPRIGHT>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps),
-                                 isOpaqueTint);
-    std::copy_n(rest.begin(), to - x, target + x);
+    CopyFew(target + x, rest.data(), to - x);
+    PaintGroup<TINT, IS_UPRIGHT, false>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps),
+                                        TintAt(ramps, steps), isOpaqueTint);
+    CopyFew(rest.data(), target + x, to - x);
 }
 
 /// Shorter spans are not looked at for one colour under them: to look would take longer than to paint.
@@ -349,11 +367,12 @@ BUILT_IN void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel,
         const Words pixels = Blend(color, Load(target + x));
         std::memcpy(target + x, &pixels, sizeof pixels);
     }
+    if (x == to) return;
     std::array<uint32_t, GROUP> rest{};
-    std::copy(target + x, target + to, rest.begin());
+    CopyFew(target + x, rest.data(), to - x);
     const Words pixels = Blend(color, Load(rest.data()));
     std::memcpy(rest.data(), &pixels, sizeof pixels);
-    std::copy_n(rest.begin(), to - x, target + x);
+    CopyFew(rest.data(), target + x, to - x);
 }
 
 template <Tint TINT>

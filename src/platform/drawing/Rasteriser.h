@@ -33,7 +33,10 @@ class BatchList;
 ///   and adds, but at the tip of a sliver.
 /// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
 ///   only where it may read some.
-/// - **Opaque texels.** Where all that filtering reads is opaque, what is below is neither read nor blended.
+/// - **Opaque texels.** Where all that filtering reads is opaque, and the tint lets it all through, what is below is
+///   neither read nor blended.
+/// - **Near texels.** Eight pixels whose texels lie close together, as those of an upright picture a little larger or
+///   smaller than it was rasterised do, read them with two loads a row and a permutation.
 /// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour.
 /// - **Wide vectors.** Spans are painted eight pixels at a time, with 256-bit vectors where the processor has them and
 ///   with two 128-bit ones elsewhere, to the same pixels.

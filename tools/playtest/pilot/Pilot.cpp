@@ -34,6 +34,8 @@ constexpr float VICTORY_SECONDS = 10;
 constexpr int SHORTEST_PRESS = 2;
 /// How near his mark a person can stop him.
 constexpr float PERSON_MARGIN = 0.095f;
+/// How far from a room's way in a hero comes back at the checkpoint there.
+constexpr float COMEBACK_MARGIN = 1;
 /// The tutorial is the only thing that takes a direction away for longer.
 constexpr int TUTORIAL_FRAMES = 6;
 /// The buttons that turn an offer down.
@@ -83,11 +85,17 @@ Pilot::Pilot(Playtest& game, Handedness handedness, uint64_t seed) : hands(game,
 
 void Pilot::Solve() {
     const LevelManager& levels = *LevelManager::Instance;
-    const Route route =
-        ReadRoute(TiledMap::OfLevel(fmt::format("{}/Level {}", NameOf(levels.currentMode), levels.currentLevel)));
+    route = ReadRoute(TiledMap::OfLevel(fmt::format("{}/Level {}", NameOf(levels.currentMode), levels.currentLevel)));
     for (const PlayerInput key : {PlayerInput::Left, PlayerInput::Right}) game.Release(key);
     try {
-        for (size_t i = 0; i < route.size(); ++i) Play(route[i], i + 1 < route.size() ? &route[i + 1] : nullptr);
+        for (stepIndex = 0; stepIndex < route.size();) {
+            try {
+                Play(route[stepIndex], stepIndex + 1 < route.size() ? &route[stepIndex + 1] : nullptr);
+                ++stepIndex;
+            } catch (const Revived& revived) {
+                stepIndex = revived.room;
+            }
+        }
         obstacle = "the route is over, but the level is not won";
         framesLeft = FramesIn(VICTORY_SECONDS);
         while (true) StandBy(*this);
@@ -115,6 +123,20 @@ void Pilot::Play(const RouteStep& next, const RouteStep* after) {
     // A player who knows the level is already on his way when a spring throws him.
     if (after && hands.Lag() > 0) onward = after->flight;
     step.play(*this);
+}
+
+void Pilot::ComeBack() {
+    // A level that is drawn whole has no rooms, and an arena's checkpoint stands within its gates: he goes on with the
+    // step. Otherwise he has come back at the way in of a room that he has been through, or at the start.
+    if (step.room.name.empty()) return;
+    for (size_t i = stepIndex + 1; i-- > 0;) {
+        const RouteStep& first = route[i];
+        if (first.number != 1 || first.room.offset.x > Feet().x + COMEBACK_MARGIN) continue;
+        if (i > 0 && Feet().x > first.room.offset.x + COMEBACK_MARGIN) return;
+        hands.Drop();
+        handle = nullptr;
+        throw Revived{i};
+    }
 }
 
 void Pilot::AwaitVictory() {
@@ -291,8 +313,11 @@ void Pilot::Frame() {
     hands.Hold(steering);
     hands.Deliver();
     onTick.Raise();
+    const bool wasDead = Hero().isDead;
     game.RunFrames(1);
     CheckLevel();
+    // A player who comes back at a checkpoint plays its room again.
+    if (wasDead && !Hero().isDead) ComeBack();
     AnswerPopUps();
     lookout.Look(Hero());
     const Rect reach = Ghost::BodyAt(Feet()).Grown(REACH);

@@ -104,8 +104,14 @@ public:
 private:
     /// Ends the route from within any step.
     struct LevelWon {};
+    /// Ends the step when the hero has come back at a room's way in after a death: the route goes on from `room`.
+    struct Revived {
+        size_t room;
+    };
 
     void Play(const RouteStep& next, const RouteStep* after);
+    /// Throws `Revived` when he has come back where a room begins.
+    void ComeBack();
     void AwaitVictory();
     void CheckLevel();
     void AnswerPopUps();
@@ -121,6 +127,9 @@ private:
     int heartsInPlay = 0;
 
     RouteStep step;
+    /// The level's route, and the index in it of the step.
+    Route route;
+    size_t stepIndex = 0;
     int framesLeft = 0;
     std::list<Thing> watched;
     std::set<const Node*> aimedAt;

@@ -41,6 +41,9 @@ constexpr float CHARGE_LENGTH = 7;
 constexpr float VAULT_DISTANCE = 2.5f;
 constexpr float STANDING_REACH = 1.4f;
 constexpr float JUMPING_REACH = 3.6f;
+/// Where his swing strikes, with the step that he walks while late hands back away.
+constexpr float SWING_AHEAD = 1.6f;
+constexpr float SWING_REACH = 2;
 /// From nearby, a dragon's fireball cannot be dodged.
 constexpr std::array<std::string_view, 3> VOLLEY_CLIPS{"falldown", "attack", "attack2"};
 
@@ -106,7 +109,7 @@ private:
         } else if (dynamic_cast<const DragonBoss*>(&boss)) {
             Add(std::ranges::count(VOLLEY_CLIPS, rig.CurrentClip(0)) > 0, boss, 7);
         } else if (dynamic_cast<const Boss4*>(&boss) && rig.CurrentClip(1) == "attack3") {
-            threats.push_back({pos.x + boss.Facing() * 1.4f, 1.8f});
+            threats.push_back({pos.x + boss.Facing() * SWING_AHEAD, SWING_REACH});
         } else if (dynamic_cast<const Boss5*>(&boss)) {
             Add(rig.CurrentClip(0) == "down" || rig.CurrentClip(0) == "attack", boss, 1.9f);
         }
@@ -141,19 +144,27 @@ bool IsCorneredBy(const Boss& boss, Vec2 feet) {
     return charges && ahead > -1 && FLOOR_REACH - boss.GetPos().x * boss.Facing() < CHARGE_LENGTH;
 }
 
+/// A minion stands between the hero and the boss, and so in the way of a vault: a player cuts him down first.
+bool Bars(const Monster* foe, const Boss& boss, Vec2 feet) {
+    if (!foe || foe == &boss) return false;
+    const float toFoe = foe->GetPos().x - feet.x;
+    const float toBoss = boss.GetPos().x - feet.x;
+    return Sign(toFoe) == Sign(toBoss) && std::abs(toFoe) < std::abs(toBoss);
+}
+
 void VaultOver(Pilot& pilot, const Boss& boss) {
     const float bossThen = boss.GetPos().x + boss.node->Get<Body>()->velocity.x * pilot.Lag();
     const float ahead = (pilot.ExpectedFeet().x - bossThen) * boss.Facing();
     pilot.Steer(-boss.Facing());
-    if (ahead > 1 && ahead < VAULT_DISTANCE && pilot.Hero().CanJump()) pilot.Press(PlayerInput::Jump);
+    if (ahead > 0 && ahead < VAULT_DISTANCE && pilot.Hero().CanJump()) pilot.Press(PlayerInput::Jump);
     pilot.Frame();
 }
 
 void Exchange(Pilot& pilot, const Node& arena, Boss& boss, bool holdsBack) {
     const Vec2 feet = pilot.ExpectedFeet();
-    if (IsCorneredBy(boss, feet)) return VaultOver(pilot, boss);
-    const Omens omens(arena, boss);
     const Monster* foe = ChooseFoe(pilot, arena, boss);
+    if (IsCorneredBy(boss, feet) && !Bars(foe, boss, feet)) return VaultOver(pilot, boss);
+    const Omens omens(arena, boss);
     if (!foe) return Act(pilot, {.x = omens.Refuge(feet.x, Clamp(feet.x, -5, 5))});
 
     const Rect body = BodyOf(*foe);

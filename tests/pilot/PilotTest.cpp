@@ -145,6 +145,30 @@ TEST_F(PilotTest, AfterADeathHePlaysTheRoomAgainFromWhereHeComesBack) {
     EXPECT_EQ(plays, (std::map<std::string, int>{{"run 300", 2}, {"run 600", 2}, {"take", 1}, {"run Door", 1}}));
 }
 
+/// A person who has lost his way in a room, say fallen from it, plays it again from where it begins, once; the pilot
+/// with exact hands never loses it, and so never does.
+TEST_F(PilotTest, APersonWhoLosesHisWayBeginsTheRoomAgain) {
+    for (const Handedness hands : {Handedness::Person, Handedness::Exact}) {
+        Begin("room Things 0 0\nrun 300\nwait Key x > 200\ntake\nrun Door");
+        Pilot pilot(game, hands, 1);
+        std::map<std::string, int> plays;
+        const Subscription steps = pilot.onStep.Subscribe([&](const RouteStep& step) {
+            // The key comes over only once he is back.
+            if (++plays[step.text] == 2 && step.text.starts_with("wait")) {
+                pilot.FindAll("Key").front()->SetPosition({2.5f, -3.7f});
+            }
+        });
+        if (hands == Handedness::Exact) {
+            EXPECT_THAT([&] { pilot.Solve(); }, ThrowsMessage<PlaytestError>(HasSubstr("its time has run out")));
+            continue;
+        }
+        pilot.Solve();
+        EXPECT_TRUE(GameController::Instance->isLevelDone);
+        EXPECT_EQ(plays,
+                  (std::map<std::string, int>{{"run 300", 2}, {"wait Key x > 200", 2}, {"take", 1}, {"run Door", 1}}));
+    }
+}
+
 TEST_F(PilotTest, ARouteThatDoesNotWinIsAnError) {
     const std::string wrongAnswer = R"(<object name="Wrong" type="level/answer" x="300" y="300"/>)";
     const std::pair<std::string, std::string> cases[] = {

@@ -22,6 +22,11 @@
 
 namespace {
 
+/// A step's time has run out: he is stuck, or has lost his way.
+struct OutOfTime : PlaytestError {
+    using PlaytestError::PlaytestError;
+};
+
 /// How near the hero an object of the step is when he gets to it.
 constexpr float REACH = 0.5f;
 /// From a chest's middle to the far end of the area where it takes the use button, and a little more.
@@ -94,6 +99,8 @@ void Pilot::Solve() {
                 ++stepIndex;
             } catch (const Revived& revived) {
                 stepIndex = revived.room;
+            } catch (const OutOfTime&) {
+                if (!BeginsRoomAgain()) throw;
             }
         }
         obstacle = "the route is over, but the level is not won";
@@ -137,6 +144,18 @@ void Pilot::ComeBack() {
         handle = nullptr;
         throw Revived{i};
     }
+}
+
+bool Pilot::BeginsRoomAgain() {
+    // With exact hands a route must work as it is written, and a level that is drawn whole has no rooms to begin.
+    if (hands.Lag() == 0 || step.room.name.empty() || Hero().isDead) return false;
+    size_t first = stepIndex;
+    while (first > 0 && route[first].number != 1) --first;
+    if (!roomsBegunAgain.insert(first).second) return false;
+    hands.Drop();
+    handle = nullptr;
+    stepIndex = first;
+    return true;
 }
 
 void Pilot::AwaitVictory() {
@@ -307,7 +326,7 @@ void Pilot::AwaitHands() {
 // Time
 
 void Pilot::Frame() {
-    if (--framesLeft < 0) throw PlaytestError(obstacle.empty() ? "its time has run out" : obstacle);
+    if (--framesLeft < 0) throw OutOfTime(obstacle.empty() ? "its time has run out" : obstacle);
     if (Hero().IsStunned()) Strike();
     FollowTutorial();
     hands.Hold(steering);

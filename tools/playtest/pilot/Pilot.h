@@ -112,6 +112,8 @@ private:
     void Play(const RouteStep& next, const RouteStep* after);
     /// Throws `Revived` when he has come back where a room begins.
     void ComeBack();
+    /// Whether a person begins the room again, once, having lost his way in it: he has fallen from it, say.
+    bool BeginsRoomAgain();
     void AwaitVictory();
     void CheckLevel();
     void AnswerPopUps();
@@ -130,6 +132,8 @@ private:
     /// The level's route, and the index in it of the step.
     Route route;
     size_t stepIndex = 0;
+    /// The first steps of the rooms that he has begun again.
+    std::set<size_t> roomsBegunAgain;
     int framesLeft = 0;
     std::list<Thing> watched;
     std::set<const Node*> aimedAt;

@@ -29,8 +29,9 @@ DrawnGame::DrawnGame() : assets({BuiltAssets()}, AllClasses()), game({.dataFolde
 }
 
 void DrawnGame::Draw() {
-    Graphics::Get().Draw(drawList);
+    Graphics::Get().Draw(drawList, 1, &nearby);
     batches.Build(drawList);
+    batches.MakeAhead(nearby);
 }
 
 double DrawnGame::LongestFrameAfter(const std::function<void()>& action) {

@@ -23,6 +23,7 @@ public:
     TemporaryFolder data;
     Playtest game;
     DrawList drawList;
+    DrawList nearby;
     BatchList batches{LargePictures::Draft};
     Rasteriser rasteriser;
     Bitmap picture;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "DrawingTest.h"
 #include "engine/graphics/DrawQueue.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -27,6 +29,14 @@ public:
 class Walker : public Component {
     void OnStep() override { node->Translate(RIGHT * Time::STEP); }
 };
+
+/// The colour in the middle of a picture in the atlas.
+uint32_t ColorOf(const Atlas::Region& region) {
+    const Bitmap& page = region.page->bitmap;
+    const Vec2 middle = region.uv.Centre();
+    const auto texel = [](float share, int side) { return static_cast<int>(share * static_cast<float>(side)); };
+    return page.Row(texel(middle.y, page.height))[texel(middle.x, page.width)] & 0xffffff;
+}
 
 class SpriteTest : public DrawingTest {
 protected:
@@ -147,6 +157,18 @@ TEST_F(SpriteTest, ManyPicturesShareADrawCallAndWhatIsOutOfViewIsLeftOut) {
     EXPECT_EQ(frame.Batches().size(), 1u);
 }
 
+TEST_F(SpriteTest, WhatLiesJustOutOfViewIsListedApartForItsPicturesToBeMadeAhead) {
+    for (const auto& [x, sprite] : {std::pair{0, "white"}, {5, "flag"}, {-6, "flag"}, {9, "white"}}) {
+        Build(fmt::format("{{position: [{}, 0], SpriteRenderer: {{sprite: {}}}}}", x, sprite));
+    }
+    DrawList list, nearby;
+    Graphics::Get().Draw(list, 1, &nearby);
+    ASSERT_EQ(list.Runs().size(), 1u);
+    EXPECT_EQ(list.Runs()[0].picture->name, "white");
+    ASSERT_EQ(nearby.Runs().size(), 2u);
+    for (const DrawList::Run& run : nearby.Runs()) EXPECT_EQ(run.picture->name, "flag");
+}
+
 /// Ground and lines reach far beyond the view, and only what lies near it is worked on: no more is left out than the
 /// clip would leave out anyway.
 TEST_F(SpriteTest, WhatIsPassedOverOutOfViewIsOnlyWhatTheClipLeavesOut) {
@@ -213,6 +235,29 @@ TEST_F(SpriteTest, TheAtlasLetsGoOfWhatIsNoLongerShown) {
     EXPECT_LT(atlas.PixelCount(), 11'000'000u);
 }
 
+/// A picture made ahead is what `Find` would make, and is shown only at the size it was made for.
+TEST_F(SpriteTest, TheAtlasShowsWhatItMadeAheadOnlyAtItsOwnSize) {
+    const auto widthOf = [](const Atlas::Region& region) {
+        return std::lround(region.uv.Size().x * static_cast<float>(region.page->bitmap.width));
+    };
+    WritePicture("tile", 100, 100, R"(<rect width="100" height="100" fill="#f00"/>)");
+    const Picture& tile = *Sprite::Load("tile");
+    Atlas atlas(LargePictures::Await);
+    atlas.BeginFrame(1280, 720);
+    atlas.MakeAhead(tile, 0.5f);
+    // It is made on another thread, from the file as that was.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    WritePicture("tile", 100, 100, R"(<rect width="100" height="100" fill="#00f"/>)");
+
+    atlas.BeginFrame(1280, 720);
+    const Atlas::Region smaller = atlas.Find(tile, 0.35f);
+    EXPECT_EQ(widthOf(smaller), 35);
+    EXPECT_EQ(ColorOf(smaller), BLUE);
+    const Atlas::Region ahead = atlas.Find(tile, 0.5f);
+    EXPECT_EQ(widthOf(ahead), 50);
+    EXPECT_EQ(ColorOf(ahead), RED);
+}
+
 /// Now and then the atlas begins its shared pages afresh. What the last frame showed moves over as it is, at once,
 /// while the rest is let go and made anew when it is shown again.
 TEST_F(SpriteTest, TheAtlasBeginsAfreshWithoutRasterisingWhatIsShown) {
@@ -223,14 +268,6 @@ TEST_F(SpriteTest, TheAtlasBeginsAfreshWithoutRasterisingWhatIsShown) {
     };
     for (int tile = 0; tile < TILES; ++tile) writeTile(tile, "#f00");
     const auto tile = [](int number) -> const Picture& { return *Sprite::Load(fmt::format("tile{}", number)); };
-    const auto colorOf = [](const Atlas::Region& region) {
-        const Bitmap& page = region.page->bitmap;
-        const Vec2 middle = region.uv.Centre();
-        return page.Row(static_cast<int>(
-                   middle.y *
-                   static_cast<float>(page.height)))[static_cast<int>(middle.x * static_cast<float>(page.width))] &
-               0xffffff;
-    };
 
     // Nine to a page: three pages hold more than the atlas keeps, and the first tile of each is shown all along.
     Atlas atlas(LargePictures::Await);
@@ -246,8 +283,8 @@ TEST_F(SpriteTest, TheAtlasBeginsAfreshWithoutRasterisingWhatIsShown) {
     atlas.Find(*Sprite::Load("backdrop"), 1);
 
     atlas.BeginFrame(1280, 720);
-    for (const int number : shown) EXPECT_EQ(colorOf(atlas.Find(tile(number), 1)), RED) << number;
-    EXPECT_EQ(colorOf(atlas.Find(tile(1), 1)), BLUE);
+    for (const int number : shown) EXPECT_EQ(ColorOf(atlas.Find(tile(number), 1)), RED) << number;
+    EXPECT_EQ(ColorOf(atlas.Find(tile(1), 1)), BLUE);
     EXPECT_LT(atlas.PixelCount(), 11'000'000u);
 }
 

@@ -7,6 +7,9 @@
 
 namespace {
 
+/// How far beyond the screen `nearby` reaches, as a share of the screen's size.
+constexpr float NEARBY_SHARE = 0.25f;
+
 Rect WholePixels(const Rect& rect) {
     return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
 }
@@ -27,12 +30,14 @@ void Graphics::UpdateVisibility() {
     }
 }
 
-void Graphics::Draw(DrawList& list, int scale) {
+void Graphics::Draw(DrawList& list, int scale, DrawList* nearby) {
     list.Begin(static_cast<int>(Screen::size.x) * scale, static_cast<int>(Screen::size.y) * scale);
+    if (nearby) nearby->Begin(list.Width(), list.Height());
     const Camera* camera = Camera::Main();
     if (!camera) return;
 
     const Rect screen = list.pen.clip;
+    const Rect aroundScreen = screen.Grown(NEARBY_SHARE * std::max(screen.Size().x, screen.Size().y));
     const float pixelsPerUnit = static_cast<float>(scale) / camera->UnitsPerPixel();
     const Affine viewToScreen{RIGHT * pixelsPerUnit, DOWN * pixelsPerUnit, screen.Centre()};
     const Vec2 eye = camera->node->Position();
@@ -54,7 +59,14 @@ void Graphics::Draw(DrawList& list, int scale) {
         pen.blend = drawable.blend;
         pen.clip = entry.scope.clip ? WholePixels(worldToScreen.Bounds(*entry.scope.clip)).Within(screen) : screen;
         const bool hasRoom = pen.clip.Size().x > 0 && pen.clip.Size().y > 0 && pen.toScreen.Determinant() != 0;
-        if (!hasRoom || pen.tint.a <= 0 || !pen.toScreen.Bounds(drawable.Bounds()).Overlaps(pen.clip)) continue;
-        entry.isOverlay ? drawable.DrawOverlay(list) : drawable.Draw(list);
+        if (!hasRoom || pen.tint.a <= 0) continue;
+        const Rect bounds = pen.toScreen.Bounds(drawable.Bounds());
+        DrawList* target = bounds.Overlaps(pen.clip) ? &list : nullptr;
+        if (!target && nearby && !entry.scope.clip && bounds.Overlaps(aroundScreen)) {
+            nearby->pen = pen;
+            nearby->pen.clip = aroundScreen;
+            target = nearby;
+        }
+        if (target) entry.isOverlay ? drawable.DrawOverlay(*target) : drawable.Draw(*target);
     }
 }

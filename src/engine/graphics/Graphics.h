@@ -14,8 +14,9 @@ public:
     /// Runs in every frame, shown or not, so that the game is the same without a window.
     void UpdateVisibility();
 
-    /// Fills the list with what the main camera sees, at `scale` times the size of the screen.
-    void Draw(DrawList& list, int scale = 1);
+    /// Fills the list with what the main camera sees, at `scale` times the size of the screen, and `nearby` with what
+    /// lies just out of view, so that its pictures can be made before it comes in.
+    void Draw(DrawList& list, int scale = 1, DrawList* nearby = nullptr);
 
 private:
     friend class Camera;

@@ -35,6 +35,8 @@ constexpr int DRAFT_SHRINK = 4;
 constexpr size_t BUDGET_IN_SCREENS = 10;
 constexpr size_t SMALLEST_BUDGET = BUDGET_IN_SCREENS * 1280 * 720;
 constexpr int64_t FRAMES_BETWEEN_REPACKS = 600;
+/// What is made ahead and not asked for within this many frames is let go.
+constexpr int64_t FRAMES_AHEAD_KEPT = 600;
 
 struct Corner {
     int x, y;
@@ -63,8 +65,8 @@ Bitmap Framed(const Bitmap& bitmap) {
     return framed;
 }
 
-Bitmap RasteriseFramed(const std::filesystem::path& file, int width, int height) {
-    return Framed(RasteriseSvg(file, width, height));
+FramedPicture RasteriseFramed(const std::filesystem::path& file, int width, int height) {
+    return FramedPicture(Framed(RasteriseSvg(file, width, height)));
 }
 
 uint64_t NewContentId() {
@@ -73,18 +75,15 @@ uint64_t NewContentId() {
 }
 
 /// Marks the place of a framed picture as changed, and gives the region within the frame.
-Atlas::Region Claim(AtlasPage& page, Corner corner, int width, int height) {
+Atlas::Region Claim(AtlasPage& page, Corner corner, const FramedPicture& framed) {
+    const int width = framed.bitmap.width, height = framed.bitmap.height;
     page.contentId = NewContentId();
     page.ink.resize(static_cast<size_t>(page.bitmap.height), {0, 0});
-    for (int y = corner.y; y < corner.y + height; ++y) {
-        const uint32_t* row = page.bitmap.Row(y) + corner.x;
-        const uint32_t* first = std::find_if(row, row + width, [](uint32_t texel) { return texel != 0; });
-        if (first == row + width) continue;
-        const uint32_t* last = std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first),
-                                            [](uint32_t texel) { return texel != 0; })
-                                   .base();
-        AtlasPage::Ink& ink = page.ink[static_cast<size_t>(y)];
-        const AtlasPage::Ink claimed{corner.x + static_cast<int>(first - row), corner.x + static_cast<int>(last - row)};
+    for (int y = 0; y < height; ++y) {
+        const auto [first, end] = framed.ink[static_cast<size_t>(y)];
+        if (first >= end) continue;
+        AtlasPage::Ink& ink = page.ink[static_cast<size_t>(corner.y + y)];
+        const AtlasPage::Ink claimed{corner.x + first, corner.x + end};
         ink = ink.first < ink.end ? AtlasPage::Ink{std::min(ink.first, claimed.first), std::max(ink.end, claimed.end)}
                                   : claimed;
     }
@@ -112,12 +111,12 @@ Bitmap Cut(const Atlas::Region& region) {
     return cut;
 }
 
-Atlas::Region Paste(const Bitmap& framed, AtlasPage& page, Corner corner) {
+Atlas::Region Paste(const FramedPicture& framed, AtlasPage& page, Corner corner) {
+    const Bitmap& from = framed.bitmap;
     Bitmap& target = page.bitmap;
-    target.pixels.resize(std::max(target.pixels.size(), static_cast<size_t>(corner.y + framed.height) * target.width));
-    for (int y = 0; y < framed.height; ++y)
-        std::copy_n(framed.Row(y), framed.width, target.Row(corner.y + y) + corner.x);
-    return Claim(page, corner, framed.width, framed.height);
+    target.pixels.resize(std::max(target.pixels.size(), static_cast<size_t>(corner.y + from.height) * target.width));
+    for (int y = 0; y < from.height; ++y) std::copy_n(from.Row(y), from.width, target.Row(corner.y + y) + corner.x);
+    return Claim(page, corner, framed);
 }
 
 /// Its rows come into being as they are pasted on: to clear them all at once would take several frames.
@@ -137,7 +136,26 @@ int64_t KeyOf(const Picture& picture, int step) {
     return picture.id * 32 + (step - LOWEST_STEP);
 }
 
+bool IsReady(const std::future<FramedPicture>& work) {
+    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
+
+FramedPicture::FramedPicture(Bitmap framed) : bitmap(std::move(framed)) {
+    isOpaque = std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >= OPAQUE; });
+    ink.resize(static_cast<size_t>(bitmap.height), {0, 0});
+    const auto isInked = [](uint32_t texel) { return texel != 0; };
+    for (int y = 0; y < bitmap.height; ++y) {
+        const uint32_t* row = bitmap.Row(y);
+        const uint32_t* first = std::find_if(row, row + bitmap.width, isInked);
+        if (first == row + bitmap.width) continue;
+        const uint32_t* end =
+            std::find_if(std::make_reverse_iterator(row + bitmap.width), std::make_reverse_iterator(first), isInked)
+                .base();
+        ink[static_cast<size_t>(y)] = {static_cast<int>(first - row), static_cast<int>(end - row)};
+    }
+}
 
 void Atlas::BeginFrame(int screenWidth, int screenHeight) {
     const float screenDensity = std::min(static_cast<float>(screenWidth) / Screen::REFERENCE_SIZE.x,
@@ -146,6 +164,7 @@ void Atlas::BeginFrame(int screenWidth, int screenHeight) {
     if (std::abs(screenDensity / density - 1) > 0.05f) {
         density = screenDensity;
         unfinished.clear();
+        ahead.clear();
         regions.clear();
         pages.clear();
     }
@@ -158,7 +177,10 @@ Atlas::Region Atlas::Find(const Picture& picture, float scale) {
     const int step = picture.bitmap.pixels.empty() ? StepFor(picture, scale) : 0;
     auto found = regions.find(KeyOf(picture, step));
     if (found == regions.end() && step < 0) found = regions.find(KeyOf(picture, step + 1));
-    if (found == regions.end()) found = regions.emplace(KeyOf(picture, step), Placed{Make(picture, step)}).first;
+    if (found == regions.end()) {
+        found = regions.emplace(KeyOf(picture, step), Placed{Make(picture, step)}).first;
+        MakeNextAhead(picture, step);
+    }
     Placed& placed = found->second;
     placed.lastUsedFrame = frame;
     placed.region.page->lastUsedFrame = frame;
@@ -172,22 +194,57 @@ size_t Atlas::PixelCount() const {
 }
 
 Atlas::Region Atlas::Make(const Picture& picture, int step) {
-    if (!picture.bitmap.pixels.empty()) return Add(Framed(picture.bitmap));
-    const Vec2 size = picture.size * ScaleOf(step);
-    const int width = PixelsFor(size.x), height = PixelsFor(size.y);
+    if (!picture.bitmap.pixels.empty()) return Add(FramedPicture(Framed(picture.bitmap)));
+    // What is made ahead is taken if it is ready: a frame never waits for it.
+    if (auto made = ahead.extract(KeyOf(picture, step)); made && IsReady(made.mapped().framed)) {
+        return Add(made.mapped().framed.get());
+    }
+    const auto [width, height] = PixelsAt(picture, step);
     if (largePictures == LargePictures::Await || width * height < LARGE_PICTURE) {
         return Add(RasteriseFramed(picture.file, width, height));
     }
-    std::future<Bitmap>& work = unfinished[KeyOf(picture, step)];
+    std::future<FramedPicture>& work = unfinished[KeyOf(picture, step)];
     if (!work.valid()) work = std::async(std::launch::async, RasteriseFramed, picture.file, width, height);
     return Add(RasteriseFramed(picture.file, width / DRAFT_SHRINK, height / DRAFT_SHRINK));
 }
 
+void Atlas::MakeAhead(const Picture& picture, float scale) {
+    if (picture.bitmap.pixels.empty()) BeginAhead(picture, StepFor(picture, scale));
+}
+
+void Atlas::MakeNextAhead(const Picture& picture, int step) {
+    const auto has = [&](int other) { return regions.contains(KeyOf(picture, other)); };
+    const int next = has(step - 1) ? step + 1 : has(step + 1) ? step - 1 : step;
+    if (picture.bitmap.pixels.empty() && next != step && LOWEST_STEP <= next && next <= HIGHEST_STEP) {
+        BeginAhead(picture, next);
+    }
+}
+
+void Atlas::BeginAhead(const Picture& picture, int step) {
+    const auto has = [&](int other) { return regions.contains(KeyOf(picture, other)); };
+    if (has(step) || (step < 0 && has(step + 1)) || ahead.contains(KeyOf(picture, step))) return;
+    const auto [width, height] = PixelsAt(picture, step);
+    // A large one is drafted while it is made, ahead or not.
+    if (width * height >= LARGE_PICTURE) return;
+    auto work = std::make_shared<std::packaged_task<FramedPicture()>>(
+        [file = picture.file, width, height] { return RasteriseFramed(file, width, height); });
+    ahead[KeyOf(picture, step)] = {work->get_future(), frame};
+    worker.Do([work] { (*work)(); });
+}
+
 void Atlas::CollectFinished() {
     for (auto& [key, work] : unfinished) {
-        if (work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) regions[key].region = Add(work.get());
+        if (IsReady(work)) regions[key].region = Add(work.get());
     }
     std::erase_if(unfinished, [](const auto& entry) { return !entry.second.valid(); });
+    std::erase_if(ahead, [&](const auto& entry) {
+        return frame - entry.second.begunFrame > FRAMES_AHEAD_KEPT && IsReady(entry.second.framed);
+    });
+}
+
+Atlas::PixelSize Atlas::PixelsAt(const Picture& picture, int step) const {
+    const Vec2 size = picture.size * ScaleOf(step);
+    return {PixelsFor(size.x), PixelsFor(size.y)};
 }
 
 int Atlas::StepFor(const Picture& picture, float scale) const {
@@ -202,18 +259,19 @@ float Atlas::ScaleOf(int step) const {
     return density * std::exp2(static_cast<float>(step) / 2);
 }
 
-Atlas::Region Atlas::Add(Bitmap framed) {
-    const bool isOpaque = std::ranges::all_of(framed.pixels, [](uint32_t pixel) { return pixel >= OPAQUE; });
+Atlas::Region Atlas::Add(FramedPicture framed) {
+    const bool isOpaque = framed.isOpaque;
     Region region = Place(std::move(framed));
     region.isOpaque = isOpaque;
     return region;
 }
 
-Atlas::Region Atlas::Place(Bitmap framed) {
-    const int width = framed.width, height = framed.height;
+Atlas::Region Atlas::Place(FramedPicture framed) {
+    const int width = framed.bitmap.width, height = framed.bitmap.height;
     const int growth = density > 1.25f ? 2 : 1;
     if (std::max(width, height) > LARGEST_SHARED_SIDE * growth) {
-        return Claim(AddPage(std::move(framed), false), {}, width, height);
+        AtlasPage& page = AddPage(std::move(framed.bitmap), false);
+        return Claim(page, {}, framed);
     }
 
     for (const auto& page : pages) {
@@ -252,13 +310,12 @@ void Atlas::Repack() {
     // What the last frame showed moves over as it is: to rasterise it all again would take several frames at once.
     struct Shown {
         int64_t key;
-        Bitmap framed;
-        bool isOpaque;
+        FramedPicture framed;
     };
     std::vector<Shown> shown;
     for (const auto& [key, placed] : regions) {
         if (placed.region.page->isShared && placed.lastUsedFrame == frame) {
-            shown.push_back({key, Cut(placed.region), placed.region.isOpaque});
+            shown.push_back({key, FramedPicture(Cut(placed.region))});
         }
     }
     Empty(**kept);
@@ -266,12 +323,8 @@ void Atlas::Repack() {
         if (pages[i]->isShared) Drop(*pages[i]);
     }
     // Tallest first, as the shelves fill best.
-    std::ranges::sort(shown, std::greater{}, [](const Shown& picture) { return picture.framed.height; });
-    for (Shown& picture : shown) {
-        Region region = Place(std::move(picture.framed));
-        region.isOpaque = picture.isOpaque;
-        regions[picture.key] = {region, frame};
-    }
+    std::ranges::sort(shown, std::greater{}, [](const Shown& picture) { return picture.framed.bitmap.height; });
+    for (Shown& picture : shown) regions[picture.key] = {Add(std::move(picture.framed)), frame};
 }
 
 void Atlas::Empty(AtlasPage& page) {

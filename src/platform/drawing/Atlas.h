@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/graphics/Bitmap.h"
+#include "platform/drawing/WorkerThread.h"
 
 struct Picture;
 
@@ -40,6 +41,17 @@ struct AtlasPage {
     int endChangedRow = 0;
 };
 
+/// A picture with its edge repeated around it, and what a page keeps of it beside its texels, all of which can be
+/// worked out on any thread.
+struct FramedPicture {
+    explicit FramedPicture(Bitmap framed);
+
+    Bitmap bitmap;
+    /// For each of its rows, from its left edge.
+    std::vector<AtlasPage::Ink> ink;
+    bool isOpaque;
+};
+
 /// Whether a frame waits for a large picture, or shows a coarse draft of it while another thread rasterises it.
 enum class LargePictures { Await, Draft };
 
@@ -61,16 +73,27 @@ public:
 
     /// `scale` is how many screen pixels one of the picture's own covers.
     Region Find(const Picture& picture, float scale);
+    /// Begins to rasterise a picture that may soon be shown at that scale on another thread, unless `Find` would not
+    /// need it anew.
+    void MakeAhead(const Picture& picture, float scale);
 
     size_t PixelCount() const;
 
 private:
     Region Make(const Picture& picture, int step);
+    /// A picture that has come to a step from the one beside it is growing or shrinking, and soon asks for the step
+    /// beyond.
+    void MakeNextAhead(const Picture& picture, int step);
+    void BeginAhead(const Picture& picture, int step);
     void CollectFinished();
+    struct PixelSize {
+        int width, height;
+    };
+    PixelSize PixelsAt(const Picture& picture, int step) const;
     int StepFor(const Picture& picture, float scale) const;
     float ScaleOf(int step) const;
-    Region Add(Bitmap framed);
-    Region Place(Bitmap framed);
+    Region Add(FramedPicture framed);
+    Region Place(FramedPicture framed);
     AtlasPage& AddPage(Bitmap bitmap, bool isShared);
     void Evict(size_t budget);
     void Repack();
@@ -86,7 +109,14 @@ private:
     LargePictures largePictures;
     std::vector<std::unique_ptr<AtlasPage>> pages;
     std::unordered_map<int64_t, Placed> regions;
-    std::map<int64_t, std::future<Bitmap>> unfinished;
+    std::map<int64_t, std::future<FramedPicture>> unfinished;
+    WorkerThread worker;
+    /// Pictures made before they are asked for, by the frame that began each.
+    struct Ahead {
+        std::future<FramedPicture> framed;
+        int64_t begunFrame;
+    };
+    std::map<int64_t, Ahead> ahead;
     /// The screen's size as a multiple of the reference screen's.
     float density = 1;
     int64_t frame = 0;

@@ -30,3 +30,7 @@ void BatchList::Build(const DrawList& list) {
         batches.back().count += run.count;
     }
 }
+
+void BatchList::MakeAhead(const DrawList& list) {
+    for (const DrawList::Run& run : list.Runs()) atlas.MakeAhead(*run.picture, run.scale);
+}

@@ -19,6 +19,8 @@ public:
     explicit BatchList(LargePictures largePictures = LargePictures::Await) : atlas(largePictures) {}
 
     void Build(const DrawList& list);
+    /// Begins to make the pictures of a list that may soon be shown, on other threads.
+    void MakeAhead(const DrawList& list);
 
     int Width() const { return width; }
     int Height() const { return height; }

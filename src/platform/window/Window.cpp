@@ -147,7 +147,8 @@ void Window::MeasureScreen() {
 }
 
 void Window::Show() {
-    Graphics::Get().Draw(drawList);
+    Graphics::Get().Draw(drawList, 1, &nearby);
     frame.Build(drawList);
+    frame.MakeAhead(nearby);
     painter->Show(frame);
 }

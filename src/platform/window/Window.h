@@ -52,6 +52,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<Painter> painter;
     DrawList drawList;
+    DrawList nearby;
     BatchList frame{LargePictures::Draft};
     Vec2 sizeInPoints;
     bool isInBackground = false;

@@ -423,50 +423,83 @@ public:
         Vec2 ab = corners[1].position - origin;
         Vec2 ac = corners[2].position - origin;
         const float perArea = 1 / AreaOf(corners);
-        Attributes b = Of(corners[1], texture);
-        Attributes c = Of(corners[2], texture);
-        Attributes d = isQuad ? Of(corners[5], texture) : c;
-        base = Of(corners[0], texture);
+        const Attributes a = Of(corners[0], texture);
+        const Attributes b = Of(corners[1], texture);
+        const Attributes c = Of(corners[2], texture);
+        const Attributes d = isQuad ? Of(corners[5], texture) : c;
         for (int i = 0; i < ATTRIBUTE_COUNT; ++i) {
-            perX[i] = ((b[i] - base[i]) * ac.y - (c[i] - base[i]) * ab.y) * perArea;
-            perY[i] = ((c[i] - base[i]) * ab.x - (b[i] - base[i]) * ac.x) * perArea;
+            Lanes& lanes = quarters[i / QUARTER];
+            const int lane = i % QUARTER;
+            lanes.base[lane] = a[i];
+            lanes.low[lane] = std::min({a[i], b[i], c[i], d[i]});
+            lanes.high[lane] = std::max({a[i], b[i], c[i], d[i]});
+            // The fourth corner of a quad lies on the plane of the first three, and an attribute that is the same at
+            // these is the same all over: it has no slope.
+            if (std::min({a[i], b[i], c[i]}) == std::max({a[i], b[i], c[i]})) continue;
+            lanes.perX[lane] = ((b[i] - a[i]) * ac.y - (c[i] - a[i]) * ab.y) * perArea;
+            lanes.perY[lane] = ((c[i] - a[i]) * ab.x - (b[i] - a[i]) * ac.x) * perArea;
             // So steep a slope is only ever met on a span of one pixel, which takes no step.
-            const float fixedSlope = perX[i] * FIXED_ONE;
-            fixedPerX[i] = std::abs(fixedSlope) < FIXED_LIMIT ? static_cast<uint32_t>(static_cast<int>(fixedSlope)) : 0;
-            low[i] = std::min({base[i], b[i], c[i], d[i]});
-            high[i] = std::max({base[i], b[i], c[i], d[i]});
-            // The fourth corner of a quad lies on the plane of the first three.
-            if (std::min({base[i], b[i], c[i]}) == std::max({base[i], b[i], c[i]})) {
-                constants[i] = {static_cast<uint32_t>(base[i] * FIXED_ONE), 0};
-            } else {
-                varying[varyingCount++] = i;
-            }
+            const float fixedSlope = lanes.perX[lane] * FIXED_ONE;
+            lanes.fixedPerX[lane] =
+                std::abs(fixedSlope) < FIXED_LIMIT ? static_cast<uint32_t>(static_cast<int>(fixedSlope)) : 0;
         }
     }
 
     /// Both ends are held within the corners' values, so that rounding in a sliver never reads outside the texture.
     /// Inside the triangle an attribute steps by its slope across; only a span whose end would overshoot, as at the
-    /// tip of a sliver, is spread afresh between its held ends.
+    /// tip of a sliver, is spread afresh between its held ends. Four attributes are worked out at once.
     Ramps Along(Vec2 start, int length) const {
-        Ramps ramps = constants;
+        const Vec2 offset = start - origin;
         const auto steps = static_cast<float>(length - 1);
-        for (int k = 0; k < varyingCount; ++k) {
-            const int i = varying[k];
-            const float exact = base[i] + perX[i] * (start.x - origin.x) + perY[i] * (start.y - origin.y);
-            const float end = exact + perX[i] * steps;
-            if (exact >= low[i] && exact <= high[i] && end >= low[i] && end <= high[i]) {
-                ramps[i] = {static_cast<uint32_t>(exact * FIXED_ONE), fixedPerX[i]};
-                continue;
-            }
-            const float first = std::clamp(exact, low[i], high[i]);
-            const float last = std::clamp(end, low[i], high[i]);
-            ramps[i] = {static_cast<uint32_t>(first * FIXED_ONE),
-                        static_cast<uint32_t>(static_cast<int>((last - first) * FIXED_ONE / std::max(steps, 1.0f)))};
-        }
+        Ramps ramps;
+        static_assert(sizeof(Ramp) == 2 * sizeof(uint32_t) && ATTRIBUTE_COUNT > QUARTER);
+        quarters[0].Along(offset, steps, &ramps[0], QUARTER);
+        quarters[1].Along(offset, steps, &ramps[QUARTER], ATTRIBUTE_COUNT - QUARTER);
         return ramps;
     }
 
 private:
+    static constexpr int QUARTER = 4;
+    using Floats = float __attribute__((vector_size(QUARTER * sizeof(float))));
+    using Fixed = uint32_t __attribute__((vector_size(QUARTER * sizeof(float))));
+    using Masks = int32_t __attribute__((vector_size(QUARTER * sizeof(float))));
+    BUILT_IN static bool IsAll(Masks masks) {
+        const auto halves = BitCast<std::array<uint64_t, 2>>(masks);
+        return (halves[0] & halves[1]) == ~uint64_t{0};
+    }
+    /// Four attributes' planes.
+    struct Lanes {
+        /// The ramps of the first `count` of them.
+        BUILT_IN void Along(Vec2 offset, float steps, Ramp* ramps, int count) const {
+            const Floats exact = base + perX * offset.x + perY * offset.y;
+            const Floats end = exact + perX * steps;
+            const Floats first = Held(exact), last = Held(end);
+            Fixed starts = BitCast<Fixed>(__builtin_convertvector(first * FIXED_ONE, Masks));
+            Fixed slopes = fixedPerX;
+            if (const Masks isExact = (first == exact) & (last == end); !IsAll(isExact)) {
+                const Floats spread = (last - first) * FIXED_ONE / std::max(steps, 1.0f);
+                slopes = isExact ? slopes : BitCast<Fixed>(__builtin_convertvector(spread, Masks));
+                // An attribute that is not a number, as in a broken triangle, starts at nought, inside the texture.
+                for (int lane = 0; lane < QUARTER; ++lane) {
+                    if (std::isnan(first[lane])) starts[lane] = 0;
+                }
+            }
+            const Fixed upper = __builtin_shufflevector(starts, slopes, 0, 4, 1, 5);
+            const Fixed lower = __builtin_shufflevector(starts, slopes, 2, 6, 3, 7);
+            std::memcpy(ramps, &upper, std::min(count, 2) * sizeof(Ramp));
+            if (count > 2) std::memcpy(ramps + 2, &lower, (count - 2) * sizeof(Ramp));
+        }
+
+        /// As `std::clamp` holds a number.
+        BUILT_IN Floats Held(Floats value) const {
+            value = value < low ? low : value;
+            return high < value ? high : value;
+        }
+
+        Floats base{}, perX{}, perY{}, low{}, high{};
+        Fixed fixedPerX{};
+    };
+
     static Attributes Of(const ScreenVertex& vertex, const Bitmap& texture) {
         auto texel = [](float share, int size) { return share * static_cast<float>(size) - 0.5f; };
         auto level = [](uint8_t channel) { return static_cast<float>(channel + (channel >> 7)); };
@@ -480,12 +513,7 @@ private:
     }
 
     Vec2 origin;
-    Attributes base, perX, perY, low, high;
-    std::array<uint32_t, ATTRIBUTE_COUNT> fixedPerX{};
-    /// The ramps of the attributes that are the same all over, and which the others are.
-    Ramps constants{};
-    std::array<int, ATTRIBUTE_COUNT> varying{};
-    int varyingCount = 0;
+    std::array<Lanes, (ATTRIBUTE_COUNT + QUARTER - 1) / QUARTER> quarters;
 };
 
 using SpanPainter = void (*)(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps);
@@ -618,9 +646,13 @@ public:
     /// From the triangles from `first` on that leave nothing of what is behind them to be seen. Those that open the
     /// frame are left out, since there is nothing behind them: a sky would join every run into one that hides nothing.
     void Build(const BatchList& frame, size_t first) {
-        for (const int row : touchedRows) rows[static_cast<size_t>(row)].clear();
+        for (const int row : touchedRows) {
+            rows[static_cast<size_t>(row)].clear();
+            lastFirsts[static_cast<size_t>(row)] = 0;
+        }
         touchedRows.clear();
         rows.resize(static_cast<size_t>(frame.Height()));
+        lastFirsts.resize(rows.size());
         size_t opening = first;
         for (const Batch& batch : frame.Batches()) {
             const size_t batchEnd = batch.first + batch.count;
@@ -651,12 +683,18 @@ public:
                 });
             }
         }
-        for (const int row : touchedRows) Merge(rows[static_cast<size_t>(row)]);
+        for (const int row : touchedRows) {
+            std::vector<Run>& runs = rows[static_cast<size_t>(row)];
+            Merge(runs);
+            lastFirsts[static_cast<size_t>(row)] = std::ranges::max(runs, {}, &Run::firstTriangle).firstTriangle;
+        }
     }
 
     /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that no triangle from `front` on covers.
     template <class Paint>
     void ForEachUncovered(int row, int begin, int end, size_t front, const Paint& paint) const {
+        // Most rows hold nothing in front of most triangles.
+        if (lastFirsts[static_cast<size_t>(row)] < front) return paint(begin, end);
         const std::vector<Run>& runs = rows[static_cast<size_t>(row)];
         // The runs are apart and in order, so those that end before `begin` come first.
         const auto after = std::ranges::partition_point(runs, [&](const Run& run) { return run.end <= begin; });
@@ -693,6 +731,8 @@ private:
     }
 
     std::vector<std::vector<Run>> rows;
+    /// The latest of the first triangles of each row's runs, or 0 for a row without runs.
+    std::vector<uint32_t> lastFirsts;
     std::vector<int> touchedRows;
 };
 

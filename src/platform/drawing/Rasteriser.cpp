@@ -197,7 +197,6 @@ BUILT_IN TexelRow Permute(const uint32_t* window, Words offsets) {
 
 /// What varies across a triangle: the place in the texture in texels, and the tint from 0 to 256.
 enum Attribute { U, V, BLUE, RED, GREEN, ALPHA, ATTRIBUTE_COUNT };
-using Attributes = std::array<float, ATTRIBUTE_COUNT>;
 
 /// How a triangle's tint changes its texels. Most of a frame is drawn plain, which saves the multiplying.
 enum class Tint { Plain, Even, Graded };
@@ -415,62 +414,64 @@ float AreaOf(const ScreenVertex* corners) {
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
-/// The attributes of a triangle as planes over the screen.
+/// The attributes of a triangle as planes over the screen, worked on four at a time.
 class Planes {
 public:
     /// Of a triangle, or of a quad's two, the second of which is then its corners' last.
     Planes(const ScreenVertex* corners, bool isQuad, const Bitmap& texture) : origin(corners[0].position) {
-        Vec2 ab = corners[1].position - origin;
-        Vec2 ac = corners[2].position - origin;
+        const Vec2 ab = corners[1].position - origin;
+        const Vec2 ac = corners[2].position - origin;
         const float perArea = 1 / AreaOf(corners);
-        const Attributes a = Of(corners[0], texture);
-        const Attributes b = Of(corners[1], texture);
-        const Attributes c = Of(corners[2], texture);
-        const Attributes d = isQuad ? Of(corners[5], texture) : c;
-        for (int i = 0; i < ATTRIBUTE_COUNT; ++i) {
-            Lanes& lanes = quarters[i / QUARTER];
-            const int lane = i % QUARTER;
-            lanes.base[lane] = a[i];
-            lanes.low[lane] = std::min({a[i], b[i], c[i], d[i]});
-            lanes.high[lane] = std::max({a[i], b[i], c[i], d[i]});
-            // The fourth corner of a quad lies on the plane of the first three, and an attribute that is the same at
-            // these is the same all over: it has no slope.
-            if (std::min({a[i], b[i], c[i]}) == std::max({a[i], b[i], c[i]})) continue;
-            lanes.perX[lane] = ((b[i] - a[i]) * ac.y - (c[i] - a[i]) * ab.y) * perArea;
-            lanes.perY[lane] = ((c[i] - a[i]) * ab.x - (b[i] - a[i]) * ac.x) * perArea;
-            // So steep a slope is only ever met on a span of one pixel, which takes no step.
-            const float fixedSlope = lanes.perX[lane] * FIXED_ONE;
-            lanes.fixedPerX[lane] =
-                std::abs(fixedSlope) < FIXED_LIMIT ? static_cast<uint32_t>(static_cast<int>(fixedSlope)) : 0;
+        const Quarters a = Of(corners[0], texture), b = Of(corners[1], texture), c = Of(corners[2], texture);
+        const Quarters d = isQuad ? Of(corners[5], texture) : c;
+        for (size_t quarter = 0; quarter < QUARTERS; ++quarter) {
+            quarters[quarter] = Lanes(a[quarter], b[quarter], c[quarter], d[quarter], ab, ac, perArea);
         }
     }
 
     /// Both ends are held within the corners' values, so that rounding in a sliver never reads outside the texture.
     /// Inside the triangle an attribute steps by its slope across; only a span whose end would overshoot, as at the
-    /// tip of a sliver, is spread afresh between its held ends. Four attributes are worked out at once.
+    /// tip of a sliver, is spread afresh between its held ends.
     Ramps Along(Vec2 start, int length) const {
         const Vec2 offset = start - origin;
         const auto steps = static_cast<float>(length - 1);
         Ramps ramps;
-        static_assert(sizeof(Ramp) == 2 * sizeof(uint32_t) && ATTRIBUTE_COUNT > QUARTER);
-        quarters[0].Along(offset, steps, &ramps[0], QUARTER);
-        quarters[1].Along(offset, steps, &ramps[QUARTER], ATTRIBUTE_COUNT - QUARTER);
+        static_assert(sizeof(Ramp) == 2 * sizeof(uint32_t));
+        for (size_t quarter = 0; quarter < QUARTERS; ++quarter) {
+            const size_t first = quarter * QUARTER, count = std::min(QUARTER, ATTRIBUTE_COUNT - first);
+            quarters[quarter].Along(offset, steps, &ramps[first], count);
+        }
         return ramps;
     }
 
 private:
-    static constexpr int QUARTER = 4;
+    static constexpr size_t QUARTER = 4, QUARTERS = (ATTRIBUTE_COUNT + QUARTER - 1) / QUARTER;
     using Floats = float __attribute__((vector_size(QUARTER * sizeof(float))));
     using Fixed = uint32_t __attribute__((vector_size(QUARTER * sizeof(float))));
     using Masks = int32_t __attribute__((vector_size(QUARTER * sizeof(float))));
-    BUILT_IN static bool IsAll(Masks masks) {
-        const auto halves = BitCast<std::array<uint64_t, 2>>(masks);
-        return (halves[0] & halves[1]) == ~uint64_t{0};
-    }
+    /// All the attributes, in their order, and a lane or two to spare.
+    using Quarters = std::array<Floats, QUARTERS>;
+
     /// Four attributes' planes.
-    struct Lanes {
+    class Lanes {
+    public:
+        Lanes() = default;
+        /// From their values at the corners.
+        BUILT_IN Lanes(Floats a, Floats b, Floats c, Floats d, Vec2 ab, Vec2 ac, float perArea)
+            : base(a), low(Least(Least(Least(a, b), c), d)), high(Most(Most(Most(a, b), c), d)) {
+            // The fourth corner of a quad lies on the plane of the first three, and an attribute that is the same at
+            // these is the same all over: it has no slope.
+            const Masks isFlat = Least(Least(a, b), c) == Most(Most(a, b), c);
+            perX = isFlat ? Floats{} : ((b - a) * ac.y - (c - a) * ab.y) * perArea;
+            perY = isFlat ? Floats{} : ((c - a) * ab.x - (b - a) * ac.x) * perArea;
+            // So steep a slope is only ever met on a span of one pixel, which takes no step.
+            const Floats fixedSlope = perX * FIXED_ONE;
+            const Floats size = fixedSlope < 0 ? -fixedSlope : fixedSlope;
+            fixedPerX = size < FIXED_LIMIT ? BitCast<Fixed>(__builtin_convertvector(fixedSlope, Masks)) : 0;
+        }
+
         /// The ramps of the first `count` of them.
-        BUILT_IN void Along(Vec2 offset, float steps, Ramp* ramps, int count) const {
+        BUILT_IN void Along(Vec2 offset, float steps, Ramp* ramps, size_t count) const {
             const Floats exact = base + perX * offset.x + perY * offset.y;
             const Floats end = exact + perX * steps;
             const Floats first = Held(exact), last = Held(end);
@@ -480,40 +481,44 @@ private:
                 const Floats spread = (last - first) * FIXED_ONE / std::max(steps, 1.0f);
                 slopes = isExact ? slopes : BitCast<Fixed>(__builtin_convertvector(spread, Masks));
                 // An attribute that is not a number, as in a broken triangle, starts at nought, inside the texture.
-                for (int lane = 0; lane < QUARTER; ++lane) {
+                for (size_t lane = 0; lane < QUARTER; ++lane) {
                     if (std::isnan(first[lane])) starts[lane] = 0;
                 }
             }
             const Fixed upper = __builtin_shufflevector(starts, slopes, 0, 4, 1, 5);
             const Fixed lower = __builtin_shufflevector(starts, slopes, 2, 6, 3, 7);
-            std::memcpy(ramps, &upper, std::min(count, 2) * sizeof(Ramp));
+            std::memcpy(ramps, &upper, std::min<size_t>(count, 2) * sizeof(Ramp));
             if (count > 2) std::memcpy(ramps + 2, &lower, (count - 2) * sizeof(Ramp));
         }
 
-        /// As `std::clamp` holds a number.
-        BUILT_IN Floats Held(Floats value) const {
-            value = value < low ? low : value;
-            return high < value ? high : value;
+    private:
+        // As `std::min`, `std::max` and `std::clamp` choose.
+        BUILT_IN static Floats Least(Floats a, Floats b) { return b < a ? b : a; }
+        BUILT_IN static Floats Most(Floats a, Floats b) { return a < b ? b : a; }
+        BUILT_IN Floats Held(Floats value) const { return Least(Most(value, low), high); }
+
+        BUILT_IN static bool IsAll(Masks masks) {
+            // Folded in half in its register: to take the halves from memory would wait for it to be written.
+            using Halves = uint64_t __attribute__((vector_size(sizeof(Masks))));
+            const auto halves = BitCast<Halves>(masks);
+            return (halves & __builtin_shufflevector(halves, halves, 1, 0))[0] == ~uint64_t{0};
         }
 
-        Floats base{}, perX{}, perY{}, low{}, high{};
-        Fixed fixedPerX{};
+        Floats base, low, high, perX, perY;
+        Fixed fixedPerX;
     };
 
-    static Attributes Of(const ScreenVertex& vertex, const Bitmap& texture) {
+    static Quarters Of(const ScreenVertex& vertex, const Bitmap& texture) {
         auto texel = [](float share, int size) { return share * static_cast<float>(size) - 0.5f; };
         auto level = [](uint8_t channel) { return static_cast<float>(channel + (channel >> 7)); };
         auto [red, green, blue, alpha] = vertex.color;
-        return {texel(vertex.uv.x, texture.width),
-                texel(vertex.uv.y, texture.height),
-                level(blue),
-                level(red),
-                level(green),
-                level(alpha)};
+        static_assert(U == 0 && V == 1 && BLUE == 2 && RED == 3 && GREEN == 4 && ALPHA == 5);
+        return {Floats{texel(vertex.uv.x, texture.width), texel(vertex.uv.y, texture.height), level(blue), level(red)},
+                Floats{level(green), level(alpha)}};
     }
 
     Vec2 origin;
-    std::array<Lanes, (ATTRIBUTE_COUNT + QUARTER - 1) / QUARTER> quarters;
+    std::array<Lanes, QUARTERS> quarters;
 };
 
 using SpanPainter = void (*)(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps);

@@ -461,17 +461,21 @@ private:
             : base(a), low(Least(Least(Least(a, b), c), d)), high(Most(Most(Most(a, b), c), d)) {
             // The fourth corner of a quad lies on the plane of the first three, and an attribute that is the same at
             // these is the same all over: it has no slope.
-            const Masks isFlat = Least(Least(a, b), c) == Most(Most(a, b), c);
-            perX = isFlat ? Floats{} : ((b - a) * ac.y - (c - a) * ab.y) * perArea;
-            perY = isFlat ? Floats{} : ((c - a) * ab.x - (b - a) * ac.x) * perArea;
+            const Masks flat = Least(Least(a, b), c) == Most(Most(a, b), c);
+            perX = flat ? Floats{} : ((b - a) * ac.y - (c - a) * ab.y) * perArea;
+            perY = flat ? Floats{} : ((c - a) * ab.x - (b - a) * ac.x) * perArea;
             // So steep a slope is only ever met on a span of one pixel, which takes no step.
             const Floats fixedSlope = perX * FIXED_ONE;
             const Floats size = fixedSlope < 0 ? -fixedSlope : fixedSlope;
             fixedPerX = size < FIXED_LIMIT ? BitCast<Fixed>(__builtin_convertvector(fixedSlope, Masks)) : 0;
+            isFlat = IsAll(flat);
         }
 
         /// The ramps of the first `count` of them.
         BUILT_IN void Along(Vec2 offset, float steps, Ramp* ramps, size_t count) const {
+            // As all four of a tint that is the same all over are.
+            if (isFlat)
+                return Write(BitCast<Fixed>(__builtin_convertvector(base * FIXED_ONE, Masks)), Fixed{}, ramps, count);
             const Floats exact = base + perX * offset.x + perY * offset.y;
             const Floats end = exact + perX * steps;
             const Floats first = Held(exact), last = Held(end);
@@ -485,13 +489,17 @@ private:
                     if (std::isnan(first[lane])) starts[lane] = 0;
                 }
             }
+            Write(starts, slopes, ramps, count);
+        }
+
+    private:
+        BUILT_IN static void Write(Fixed starts, Fixed slopes, Ramp* ramps, size_t count) {
             const Fixed upper = __builtin_shufflevector(starts, slopes, 0, 4, 1, 5);
             const Fixed lower = __builtin_shufflevector(starts, slopes, 2, 6, 3, 7);
             std::memcpy(ramps, &upper, std::min<size_t>(count, 2) * sizeof(Ramp));
             if (count > 2) std::memcpy(ramps + 2, &lower, (count - 2) * sizeof(Ramp));
         }
 
-    private:
         // As `std::min`, `std::max` and `std::clamp` choose.
         BUILT_IN static Floats Least(Floats a, Floats b) { return b < a ? b : a; }
         BUILT_IN static Floats Most(Floats a, Floats b) { return a < b ? b : a; }
@@ -506,6 +514,8 @@ private:
 
         Floats base, low, high, perX, perY;
         Fixed fixedPerX;
+        /// Whether all four are the same all over.
+        bool isFlat;
     };
 
     static Quarters Of(const ScreenVertex& vertex, const Bitmap& texture) {

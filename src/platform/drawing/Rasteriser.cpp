@@ -307,6 +307,43 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     CopyFew(rest.data(), target + x, to - x);
 }
 
+/// Shorter spans, such as those of a sliver, are painted a pixel at a time: setting a group up would take longer.
+constexpr int SHORTEST_GROUPED = 4;
+
+/// Paints the pixels from `from` to before `to` of a span one by one, each worked out as a lane of a group is, to the
+/// same bits.
+template <Tint TINT>
+BUILT_IN void PaintFewPixels(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps& ramps) {
+    // A lane's arithmetic: channels from 0 to 255, weights to 255, tints to 256, in 16 bits.
+    const auto mix = [](uint32_t a, uint32_t b, uint32_t weight) { return (a * 256 + (b - a) * weight) >> 8 & 0xffff; };
+    constexpr std::array<Attribute, 4> TINT_OF_BYTE{BLUE, GREEN, RED, ALPHA};
+    const Texels texels(texture);
+    for (int x = from; x < to; ++x) {
+        const auto steps = static_cast<uint32_t>(x);
+        const uint32_t u = ramps[U].At(steps), v = ramps[V].At(steps);
+        const uint32_t* upper = texels.first + (v >> 16) * texels.pitch + (u >> 16);
+        const uint32_t* lower = upper + texels.pitch;
+        if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0) continue;
+        const uint32_t across = u >> 8 & 255, down = v >> 8 & 255;
+        std::array<uint32_t, 4> color;
+        for (int byte = 0; byte < 4; ++byte) {
+            const auto channel = [&](uint32_t texel) { return texel >> 8 * byte & 255; };
+            color[byte] = mix(mix(channel(upper[0]), channel(upper[1]), across),
+                              mix(channel(lower[0]), channel(lower[1]), across), down);
+            if (TINT != Tint::Plain) {
+                const uint32_t tint = ramps[TINT_OF_BYTE[byte]].At(steps) >> 16 & 0xffff;
+                color[byte] = (color[byte] * tint & 0xffff) >> 8;
+            }
+        }
+        const uint32_t kept = 256 - color[3], under = target[x];
+        uint32_t pixel = 0;
+        for (int byte = 0; byte < 4; ++byte) {
+            pixel |= std::min(color[byte] + ((under >> 8 * byte & 255) * kept >> 8), 255u) << 8 * byte;
+        }
+        target[x] = pixel;
+    }
+}
+
 /// Shorter spans are not looked at for one colour under them: to look would take longer than to paint.
 constexpr int SHORTEST_SOLID = 16;
 /// Shorter spans are painted whole: to find their ink would take longer.
@@ -377,6 +414,7 @@ BUILT_IN void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel,
 
 template <Tint TINT>
 BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
+    if (to - from < SHORTEST_GROUPED) return PaintFewPixels<TINT>(target, from, to, page.bitmap, ramps);
     if (TINT != Tint::Graded && to - from >= SHORTEST_SOLID) {
         if (const auto texel = SolidTexel(from, to, page.bitmap, ramps)) {
             return PaintSolidSpan<TINT>(target, from, to, *texel, ramps);

@@ -38,6 +38,8 @@ class BatchList;
 /// - **Near texels.** Eight pixels whose texels lie close together, as those of an upright picture a little larger or
 ///   smaller than it was rasterised do, read them with two loads a row and a permutation.
 /// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour.
+/// - **Few pixels.** A span of under four pixels, as a sliver has, is painted a pixel at a time, each as a lane would
+/// be.
 /// - **Wide vectors.** Spans are painted eight pixels at a time, with 256-bit vectors where the processor has them and
 ///   with two 128-bit ones elsewhere, to the same pixels.
 class Rasteriser {

@@ -138,22 +138,6 @@ BUILT_IN Words Blend(Channels source, Words target) {
                           Saturated(source.greenAlpha + (under.greenAlpha * kept >> 8)) << 8);
 }
 
-/// Copies fewer pixels than a group's, but at least one, in two moves of a fixed size that may overlap: for so few, a
-/// call to copy them would cost more.
-BUILT_IN void CopyFew(const uint32_t* from, uint32_t* to, int count) {
-    const auto move = [&](int size) {
-        std::memcpy(to, from, size * sizeof(uint32_t));
-        std::memcpy(to + count - size, from + count - size, size * sizeof(uint32_t));
-    };
-    if (count >= GROUP / 2) {
-        move(GROUP / 2);
-    } else if (count >= GROUP / 4) {
-        move(GROUP / 4);
-    } else {
-        move(1);
-    }
-}
-
 /// A group's texels and their right-hand neighbours.
 struct TexelRow {
     Words left;
@@ -231,10 +215,11 @@ struct Texels {
     int64_t windows;
 };
 
-/// `IS_EVEN` says that the group's texels move along at an even pace, as in every whole group of an upright span: then
-/// its ends tell whether all lie side by side.
+/// Paints a group at `target`, over the pixels at `below`. `IS_EVEN` says that the group's texels move along at an even
+/// pace, as in every group of an upright span: then its ends tell whether all lie side by side.
 template <Tint TINT, bool IS_UPRIGHT, bool IS_EVEN>
-BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words v, Channels tint, bool isOpaqueTint) {
+BUILT_IN void PaintGroup(uint32_t* target, const uint32_t* below, const Texels& texture, Words u, Words v,
+                         Channels tint, bool isOpaqueTint) {
     const uint32_t* texels = texture.first;
     const uint32_t pitch = texture.pitch;
     Words at = (v >> 16) * pitch + (u >> 16);
@@ -273,37 +258,76 @@ BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words
         std::memcpy(target, &pixels, sizeof pixels);
         return;
     }
-    const Words pixels = Blend(color, Load(target));
+    const Words pixels = Blend(color, Load(below));
     std::memcpy(target, &pixels, sizeof pixels);
 }
 
-/// Paints the pixels from `from` to before `to` of a span, which begins at `target`. An upright span stays in one row
-/// of the texture, which spares its loop half of the addressing.
+/// Paints the pixels from `from` to before `to` of a span, which begins at `target` and holds a group at least. An
+/// upright span stays in one row of the texture, which spares its loop half of the addressing.
 template <Tint TINT, bool IS_UPRIGHT>
 BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
     const Texels texels(texture);
     const bool isOpaqueTint = TINT == Tint::Plain || (ramps[ALPHA].start == OPAQUE_TINT && ramps[ALPHA].step == 0);
+    // The last group ends with the span, over the pixels as they were before the one next to it was laid.
+    const int last = to - GROUP;
+    const Words underLast = Load(target + last);
     Words steps = FIRST_STEPS + static_cast<uint32_t>(from);
     Words u = ramps[U].At(steps);
     Words v = ramps[V].At(steps);
     Channels tint = TintAt(ramps, steps);
-    int x = from;
-    for (; x + GROUP <= to; x += GROUP) {
+    for (int x = from; x < last; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
-        PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + x, texels, u, v, tint, isOpaqueTint);
+        PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + x, target + x, texels, u, v, tint, isOpaqueTint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
     }
-    if (x == to) return;
+    steps = FIRST_STEPS + static_cast<uint32_t>(last);
+    PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + last, reinterpret_cast<const uint32_t*>(&underLast), texels,
+                                             ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps),
+                                             isOpaqueTint);
+}
 
-    const auto last = static_cast<uint32_t>(to - 1);
-    steps = steps < last ? steps : last;
-    std::array<uint32_t, GROUP> rest{};
-    CopyFew(target + x, rest.data(), to - x);
-    PaintGroup<TINT, IS_UPRIGHT, false>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps),
-                                        TintAt(ramps, steps), isOpaqueTint);
-    CopyFew(rest.data(), target + x, to - x);
+/// The two channels of a pixel that a 32-bit word holds 16 bits apart: blue and red, or green and alpha.
+constexpr uint32_t PAIRED_CHANNELS = 0x00ff00ff;
+
+/// Paints the pixels from `from` to before `to` of a span too short for a group, one by one, to the same bits as a
+/// group's lanes: two channels to a word, where nothing carries from one into the other.
+template <Tint TINT>
+BUILT_IN void PaintFewPixels(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps& ramps) {
+    const auto mix = [](uint32_t a, uint32_t b, uint32_t weight) {
+        return (a * (256 - weight) + b * weight) >> 8 & PAIRED_CHANNELS;
+    };
+    const auto tinted = [](uint32_t pair, uint32_t low, uint32_t high) {
+        return ((pair & 255) * low & 0xffff) >> 8 | (((pair >> 16) * high & 0xffff) >> 8) << 16;
+    };
+    const auto saturated = [](uint32_t pair) {
+        const uint32_t over = pair & 0x01000100;
+        return (pair | (over - (over >> 8))) & PAIRED_CHANNELS;
+    };
+    const Texels texels(texture);
+    for (int x = from; x < to; ++x) {
+        const auto steps = static_cast<uint32_t>(x);
+        const uint32_t u = ramps[U].At(steps), v = ramps[V].At(steps);
+        const uint32_t* upper = texels.first + (v >> 16) * texels.pitch + (u >> 16);
+        const uint32_t* lower = upper + texels.pitch;
+        if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0) continue;
+        const uint32_t across = u >> 8 & 255, down = v >> 8 & 255;
+        const auto filtered = [&](int shift) {
+            const auto pair = [&](uint32_t texel) { return texel >> shift & PAIRED_CHANNELS; };
+            return mix(mix(pair(upper[0]), pair(upper[1]), across), mix(pair(lower[0]), pair(lower[1]), across), down);
+        };
+        uint32_t blueRed = filtered(0), greenAlpha = filtered(8);
+        if (TINT != Tint::Plain) {
+            const auto tintOf = [&](Attribute channel) { return ramps[channel].At(steps) >> 16 & 0xffff; };
+            blueRed = tinted(blueRed, tintOf(BLUE), tintOf(RED));
+            greenAlpha = tinted(greenAlpha, tintOf(GREEN), tintOf(ALPHA));
+        }
+        const uint32_t kept = 256 - (greenAlpha >> 16), under = target[x];
+        blueRed = saturated(blueRed + ((under & PAIRED_CHANNELS) * kept >> 8 & PAIRED_CHANNELS));
+        greenAlpha = saturated(greenAlpha + ((under >> 8 & PAIRED_CHANNELS) * kept >> 8 & PAIRED_CHANNELS));
+        target[x] = blueRed | greenAlpha << 8;
+    }
 }
 
 /// Shorter spans are not looked at for one colour under them: to look would take longer than to paint.
@@ -361,17 +385,14 @@ BUILT_IN void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel,
         const Channels tint = TintAt(ramps, FIRST_STEPS);
         color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
     }
-    int x = from;
-    for (; x + GROUP <= to; x += GROUP) {
+    // The last group ends with the span, as a span's painted by groups does.
+    const int last = to - GROUP;
+    const Words lastPixels = Blend(color, Load(target + last));
+    for (int x = from; x < last; x += GROUP) {
         const Words pixels = Blend(color, Load(target + x));
         std::memcpy(target + x, &pixels, sizeof pixels);
     }
-    if (x == to) return;
-    std::array<uint32_t, GROUP> rest{};
-    CopyFew(target + x, rest.data(), to - x);
-    const Words pixels = Blend(color, Load(rest.data()));
-    std::memcpy(rest.data(), &pixels, sizeof pixels);
-    CopyFew(rest.data(), target + x, to - x);
+    std::memcpy(target + last, &lastPixels, sizeof lastPixels);
 }
 
 template <Tint TINT>
@@ -381,10 +402,11 @@ BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& 
             return PaintSolidSpan<TINT>(target, from, to, *texel, ramps);
         }
     }
-    if (ramps[V].step != 0) return PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
-    if (to - from < SHORTEST_TRIMMED || TrimToInk(from, to, page, ramps)) {
-        PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps);
-    }
+    const bool isUpright = ramps[V].step == 0;
+    if (isUpright && to - from >= SHORTEST_TRIMMED && !TrimToInk(from, to, page, ramps)) return;
+    if (to - from < GROUP) return PaintFewPixels<TINT>(target, from, to, page.bitmap, ramps);
+    isUpright ? PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps)
+              : PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
 }
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.

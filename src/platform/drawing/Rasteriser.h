@@ -42,6 +42,9 @@ class BatchList;
 /// - **Near texels.** Eight pixels whose texels lie close together, as those of an upright picture a little larger or
 ///   smaller than it was rasterised do, read them with two loads a row and a permutation.
 /// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour.
+/// - **Last group.** A span's last group ends where it does, and overlaps the one before: it is laid over the pixels
+///   as they were, and so gives the overlap the same bits again.
+/// - **Few pixels.** A span too short for a group, as a sliver's are, is painted a pixel at a time, as lanes are.
 /// - **Wide vectors.** Spans are painted eight pixels at a time, with 256-bit vectors where the processor has them and
 ///   with two 128-bit ones elsewhere, to the same pixels.
 class Rasteriser {

@@ -1,4 +1,5 @@
 #include "DrawingTest.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/terrain/TerrainShape.h"
 
 namespace {
@@ -51,6 +52,33 @@ TEST_F(TerrainTest, ShapesGrowTogetherWhileTheyTouch) {
         AddShape(east, apart).Destroy();
         EXPECT_EQ(ColorAt({-0.02f, -1}), RED) << apart;
     }
+}
+
+TEST_F(TerrainTest, GroundUnderAJaggedTopIsFilledInWholeCells) {
+    // Each corner of the teeth cuts the ground below into a slab, but under the teeth the slabs join again.
+    std::string points = "[[-2, -3]";
+    for (int tooth = 0; tooth < 40; ++tooth) {
+        points += fmt::format(", [{}, 0], [{}, 0.05]", -2 + tooth * 0.1f, -1.95f + tooth * 0.1f);
+    }
+    AddShape(points + ", [2, 0], [2, -3]]");
+    for (float x = -1.9f; x < 1.9f; x += 0.01f) ASSERT_EQ(ColorAt({x, -1.5f}), BLUE) << x;
+
+    DrawList list;
+    list.Begin(800, 400);
+    Graphics::Get().Draw(list);
+    const float underTeeth = 400 - camera.WorldToScreen({0, -0.01f}).y;
+    size_t triangles = 0;
+    for (const DrawList::Run& run : list.Runs()) {
+        if (run.picture->name.find("soil") == std::string::npos) continue;
+        for (size_t i = run.first; i < run.first + run.count; i += 3) {
+            const auto corners = list.Vertices().subspan(i, 3);
+            triangles += std::ranges::all_of(
+                corners, [&](const ScreenVertex& corner) { return corner.position.y >= underTeeth; });
+        }
+    }
+    // Six columns of cells by five rows, each cell two triangles, and a few cut by the bottom and the sides.
+    EXPECT_GT(triangles, 0u);
+    EXPECT_LE(triangles, 6u * 5 * 2 * 2);
 }
 
 TEST_F(TerrainTest, ShapesWithoutAnInsideAreHarmless) {

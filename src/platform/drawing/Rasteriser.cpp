@@ -138,22 +138,6 @@ BUILT_IN Words Blend(Channels source, Words target) {
                           Saturated(source.greenAlpha + (under.greenAlpha * kept >> 8)) << 8);
 }
 
-/// Copies fewer pixels than a group's, but at least one, in two moves of a fixed size that may overlap: for so few, a
-/// call to copy them would cost more.
-BUILT_IN void CopyFew(const uint32_t* from, uint32_t* to, int count) {
-    const auto move = [&](int size) {
-        std::memcpy(to, from, size * sizeof(uint32_t));
-        std::memcpy(to + count - size, from + count - size, size * sizeof(uint32_t));
-    };
-    if (count >= GROUP / 2) {
-        move(GROUP / 2);
-    } else if (count >= GROUP / 4) {
-        move(GROUP / 4);
-    } else {
-        move(1);
-    }
-}
-
 /// A group's texels and their right-hand neighbours.
 struct TexelRow {
     Words left;
@@ -197,7 +181,6 @@ BUILT_IN TexelRow Permute(const uint32_t* window, Words offsets) {
 
 /// What varies across a triangle: the place in the texture in texels, and the tint from 0 to 256.
 enum Attribute { U, V, BLUE, RED, GREEN, ALPHA, ATTRIBUTE_COUNT };
-using Attributes = std::array<float, ATTRIBUTE_COUNT>;
 
 /// How a triangle's tint changes its texels. Most of a frame is drawn plain, which saves the multiplying.
 enum class Tint { Plain, Even, Graded };
@@ -232,10 +215,11 @@ struct Texels {
     int64_t windows;
 };
 
-/// `IS_EVEN` says that the group's texels move along at an even pace, as in every whole group of an upright span: then
-/// its ends tell whether all lie side by side.
+/// Paints a group at `target`, over the pixels at `below`. `IS_EVEN` says that the group's texels move along at an even
+/// pace, as in every group of an upright span: then its ends tell whether all lie side by side.
 template <Tint TINT, bool IS_UPRIGHT, bool IS_EVEN>
-BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words v, Channels tint, bool isOpaqueTint) {
+BUILT_IN void PaintGroup(uint32_t* target, const uint32_t* below, const Texels& texture, Words u, Words v,
+                         Channels tint, bool isOpaqueTint) {
     const uint32_t* texels = texture.first;
     const uint32_t pitch = texture.pitch;
     Words at = (v >> 16) * pitch + (u >> 16);
@@ -274,37 +258,76 @@ BUILT_IN void PaintGroup(uint32_t* target, const Texels& texture, Words u, Words
         std::memcpy(target, &pixels, sizeof pixels);
         return;
     }
-    const Words pixels = Blend(color, Load(target));
+    const Words pixels = Blend(color, Load(below));
     std::memcpy(target, &pixels, sizeof pixels);
 }
 
-/// Paints the pixels from `from` to before `to` of a span, which begins at `target`. An upright span stays in one row
-/// of the texture, which spares its loop half of the addressing.
+/// Paints the pixels from `from` to before `to` of a span, which begins at `target` and holds a group at least. An
+/// upright span stays in one row of the texture, which spares its loop half of the addressing.
 template <Tint TINT, bool IS_UPRIGHT>
 BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
     const Texels texels(texture);
     const bool isOpaqueTint = TINT == Tint::Plain || (ramps[ALPHA].start == OPAQUE_TINT && ramps[ALPHA].step == 0);
+    // The last group ends with the span, over the pixels as they were before the one next to it was laid.
+    const int last = to - GROUP;
+    const Words underLast = Load(target + last);
     Words steps = FIRST_STEPS + static_cast<uint32_t>(from);
     Words u = ramps[U].At(steps);
     Words v = ramps[V].At(steps);
     Channels tint = TintAt(ramps, steps);
-    int x = from;
-    for (; x + GROUP <= to; x += GROUP) {
+    for (int x = from; x < last; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
-        PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + x, texels, u, v, tint, isOpaqueTint);
+        PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + x, target + x, texels, u, v, tint, isOpaqueTint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
     }
-    if (x == to) return;
+    steps = FIRST_STEPS + static_cast<uint32_t>(last);
+    PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + last, reinterpret_cast<const uint32_t*>(&underLast), texels,
+                                             ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps),
+                                             isOpaqueTint);
+}
 
-    const auto last = static_cast<uint32_t>(to - 1);
-    steps = steps < last ? steps : last;
-    std::array<uint32_t, GROUP> rest{};
-    CopyFew(target + x, rest.data(), to - x);
-    PaintGroup<TINT, IS_UPRIGHT, false>(rest.data(), texels, ramps[U].At(steps), ramps[V].At(steps),
-                                        TintAt(ramps, steps), isOpaqueTint);
-    CopyFew(rest.data(), target + x, to - x);
+/// The two channels of a pixel that a 32-bit word holds 16 bits apart: blue and red, or green and alpha.
+constexpr uint32_t PAIRED_CHANNELS = 0x00ff00ff;
+
+/// Paints the pixels from `from` to before `to` of a span too short for a group, one by one, to the same bits as a
+/// group's lanes: two channels to a word, where nothing carries from one into the other.
+template <Tint TINT>
+BUILT_IN void PaintFewPixels(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps& ramps) {
+    const auto mix = [](uint32_t a, uint32_t b, uint32_t weight) {
+        return (a * (256 - weight) + b * weight) >> 8 & PAIRED_CHANNELS;
+    };
+    const auto tinted = [](uint32_t pair, uint32_t low, uint32_t high) {
+        return ((pair & 255) * low & 0xffff) >> 8 | (((pair >> 16) * high & 0xffff) >> 8) << 16;
+    };
+    const auto saturated = [](uint32_t pair) {
+        const uint32_t over = pair & 0x01000100;
+        return (pair | (over - (over >> 8))) & PAIRED_CHANNELS;
+    };
+    const Texels texels(texture);
+    for (int x = from; x < to; ++x) {
+        const auto steps = static_cast<uint32_t>(x);
+        const uint32_t u = ramps[U].At(steps), v = ramps[V].At(steps);
+        const uint32_t* upper = texels.first + (v >> 16) * texels.pitch + (u >> 16);
+        const uint32_t* lower = upper + texels.pitch;
+        if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0) continue;
+        const uint32_t across = u >> 8 & 255, down = v >> 8 & 255;
+        const auto filtered = [&](int shift) {
+            const auto pair = [&](uint32_t texel) { return texel >> shift & PAIRED_CHANNELS; };
+            return mix(mix(pair(upper[0]), pair(upper[1]), across), mix(pair(lower[0]), pair(lower[1]), across), down);
+        };
+        uint32_t blueRed = filtered(0), greenAlpha = filtered(8);
+        if (TINT != Tint::Plain) {
+            const auto tintOf = [&](Attribute channel) { return ramps[channel].At(steps) >> 16 & 0xffff; };
+            blueRed = tinted(blueRed, tintOf(BLUE), tintOf(RED));
+            greenAlpha = tinted(greenAlpha, tintOf(GREEN), tintOf(ALPHA));
+        }
+        const uint32_t kept = 256 - (greenAlpha >> 16), under = target[x];
+        blueRed = saturated(blueRed + ((under & PAIRED_CHANNELS) * kept >> 8 & PAIRED_CHANNELS));
+        greenAlpha = saturated(greenAlpha + ((under >> 8 & PAIRED_CHANNELS) * kept >> 8 & PAIRED_CHANNELS));
+        target[x] = blueRed | greenAlpha << 8;
+    }
 }
 
 /// Shorter spans are not looked at for one colour under them: to look would take longer than to paint.
@@ -362,17 +385,14 @@ BUILT_IN void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel,
         const Channels tint = TintAt(ramps, FIRST_STEPS);
         color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
     }
-    int x = from;
-    for (; x + GROUP <= to; x += GROUP) {
+    // The last group ends with the span, as a span's painted by groups does.
+    const int last = to - GROUP;
+    const Words lastPixels = Blend(color, Load(target + last));
+    for (int x = from; x < last; x += GROUP) {
         const Words pixels = Blend(color, Load(target + x));
         std::memcpy(target + x, &pixels, sizeof pixels);
     }
-    if (x == to) return;
-    std::array<uint32_t, GROUP> rest{};
-    CopyFew(target + x, rest.data(), to - x);
-    const Words pixels = Blend(color, Load(rest.data()));
-    std::memcpy(rest.data(), &pixels, sizeof pixels);
-    CopyFew(rest.data(), target + x, to - x);
+    std::memcpy(target + last, &lastPixels, sizeof lastPixels);
 }
 
 template <Tint TINT>
@@ -382,10 +402,11 @@ BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& 
             return PaintSolidSpan<TINT>(target, from, to, *texel, ramps);
         }
     }
-    if (ramps[V].step != 0) return PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
-    if (to - from < SHORTEST_TRIMMED || TrimToInk(from, to, page, ramps)) {
-        PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps);
-    }
+    const bool isUpright = ramps[V].step == 0;
+    if (isUpright && to - from >= SHORTEST_TRIMMED && !TrimToInk(from, to, page, ramps)) return;
+    if (to - from < GROUP) return PaintFewPixels<TINT>(target, from, to, page.bitmap, ramps);
+    isUpright ? PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps)
+              : PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
 }
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
@@ -415,32 +436,18 @@ float AreaOf(const ScreenVertex* corners) {
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
-/// The attributes of a triangle as planes over the screen.
+/// The attributes of a triangle as planes over the screen, worked on four at a time.
 class Planes {
 public:
     /// Of a triangle, or of a quad's two, the second of which is then its corners' last.
     Planes(const ScreenVertex* corners, bool isQuad, const Bitmap& texture) : origin(corners[0].position) {
-        Vec2 ab = corners[1].position - origin;
-        Vec2 ac = corners[2].position - origin;
+        const Vec2 ab = corners[1].position - origin;
+        const Vec2 ac = corners[2].position - origin;
         const float perArea = 1 / AreaOf(corners);
-        Attributes b = Of(corners[1], texture);
-        Attributes c = Of(corners[2], texture);
-        Attributes d = isQuad ? Of(corners[5], texture) : c;
-        base = Of(corners[0], texture);
-        for (int i = 0; i < ATTRIBUTE_COUNT; ++i) {
-            perX[i] = ((b[i] - base[i]) * ac.y - (c[i] - base[i]) * ab.y) * perArea;
-            perY[i] = ((c[i] - base[i]) * ab.x - (b[i] - base[i]) * ac.x) * perArea;
-            // So steep a slope is only ever met on a span of one pixel, which takes no step.
-            const float fixedSlope = perX[i] * FIXED_ONE;
-            fixedPerX[i] = std::abs(fixedSlope) < FIXED_LIMIT ? static_cast<uint32_t>(static_cast<int>(fixedSlope)) : 0;
-            low[i] = std::min({base[i], b[i], c[i], d[i]});
-            high[i] = std::max({base[i], b[i], c[i], d[i]});
-            // The fourth corner of a quad lies on the plane of the first three.
-            if (std::min({base[i], b[i], c[i]}) == std::max({base[i], b[i], c[i]})) {
-                constants[i] = {static_cast<uint32_t>(base[i] * FIXED_ONE), 0};
-            } else {
-                varying[varyingCount++] = i;
-            }
+        const Quarters a = Of(corners[0], texture), b = Of(corners[1], texture), c = Of(corners[2], texture);
+        const Quarters d = isQuad ? Of(corners[5], texture) : c;
+        for (size_t quarter = 0; quarter < QUARTERS; ++quarter) {
+            quarters[quarter] = Lanes(a[quarter], b[quarter], c[quarter], d[quarter], ab, ac, perArea);
         }
     }
 
@@ -448,44 +455,102 @@ public:
     /// Inside the triangle an attribute steps by its slope across; only a span whose end would overshoot, as at the
     /// tip of a sliver, is spread afresh between its held ends.
     Ramps Along(Vec2 start, int length) const {
-        Ramps ramps = constants;
+        const Vec2 offset = start - origin;
         const auto steps = static_cast<float>(length - 1);
-        for (int k = 0; k < varyingCount; ++k) {
-            const int i = varying[k];
-            const float exact = base[i] + perX[i] * (start.x - origin.x) + perY[i] * (start.y - origin.y);
-            const float end = exact + perX[i] * steps;
-            if (exact >= low[i] && exact <= high[i] && end >= low[i] && end <= high[i]) {
-                ramps[i] = {static_cast<uint32_t>(exact * FIXED_ONE), fixedPerX[i]};
-                continue;
-            }
-            const float first = std::clamp(exact, low[i], high[i]);
-            const float last = std::clamp(end, low[i], high[i]);
-            ramps[i] = {static_cast<uint32_t>(first * FIXED_ONE),
-                        static_cast<uint32_t>(static_cast<int>((last - first) * FIXED_ONE / std::max(steps, 1.0f)))};
+        Ramps ramps;
+        static_assert(sizeof(Ramp) == 2 * sizeof(uint32_t));
+        for (size_t quarter = 0; quarter < QUARTERS; ++quarter) {
+            const size_t first = quarter * QUARTER, count = std::min(QUARTER, ATTRIBUTE_COUNT - first);
+            quarters[quarter].Along(offset, steps, &ramps[first], count);
         }
         return ramps;
     }
 
 private:
-    static Attributes Of(const ScreenVertex& vertex, const Bitmap& texture) {
+    static constexpr size_t QUARTER = 4, QUARTERS = (ATTRIBUTE_COUNT + QUARTER - 1) / QUARTER;
+    using Floats = float __attribute__((vector_size(QUARTER * sizeof(float))));
+    using Fixed = uint32_t __attribute__((vector_size(QUARTER * sizeof(float))));
+    using Masks = int32_t __attribute__((vector_size(QUARTER * sizeof(float))));
+    /// All the attributes, in their order, and a lane or two to spare.
+    using Quarters = std::array<Floats, QUARTERS>;
+
+    /// Four attributes' planes.
+    class Lanes {
+    public:
+        Lanes() = default;
+        /// From their values at the corners.
+        BUILT_IN Lanes(Floats a, Floats b, Floats c, Floats d, Vec2 ab, Vec2 ac, float perArea)
+            : base(a), low(Least(Least(Least(a, b), c), d)), high(Most(Most(Most(a, b), c), d)) {
+            // The fourth corner of a quad lies on the plane of the first three, and an attribute that is the same at
+            // these is the same all over: it has no slope.
+            const Masks flat = Least(Least(a, b), c) == Most(Most(a, b), c);
+            perX = flat ? Floats{} : ((b - a) * ac.y - (c - a) * ab.y) * perArea;
+            perY = flat ? Floats{} : ((c - a) * ab.x - (b - a) * ac.x) * perArea;
+            // So steep a slope is only ever met on a span of one pixel, which takes no step.
+            const Floats fixedSlope = perX * FIXED_ONE;
+            const Floats size = fixedSlope < 0 ? -fixedSlope : fixedSlope;
+            fixedPerX = size < FIXED_LIMIT ? BitCast<Fixed>(__builtin_convertvector(fixedSlope, Masks)) : 0;
+            isFlat = IsAll(flat);
+        }
+
+        /// The ramps of the first `count` of them.
+        BUILT_IN void Along(Vec2 offset, float steps, Ramp* ramps, size_t count) const {
+            // As all four of a tint that is the same all over are.
+            if (isFlat)
+                return Write(BitCast<Fixed>(__builtin_convertvector(base * FIXED_ONE, Masks)), Fixed{}, ramps, count);
+            const Floats exact = base + perX * offset.x + perY * offset.y;
+            const Floats end = exact + perX * steps;
+            const Floats first = Held(exact), last = Held(end);
+            Fixed starts = BitCast<Fixed>(__builtin_convertvector(first * FIXED_ONE, Masks));
+            Fixed slopes = fixedPerX;
+            if (const Masks isExact = (first == exact) & (last == end); !IsAll(isExact)) {
+                const Floats spread = (last - first) * FIXED_ONE / std::max(steps, 1.0f);
+                slopes = isExact ? slopes : BitCast<Fixed>(__builtin_convertvector(spread, Masks));
+                // An attribute that is not a number, as in a broken triangle, starts at nought, inside the texture.
+                for (size_t lane = 0; lane < QUARTER; ++lane) {
+                    if (std::isnan(first[lane])) starts[lane] = 0;
+                }
+            }
+            Write(starts, slopes, ramps, count);
+        }
+
+    private:
+        BUILT_IN static void Write(Fixed starts, Fixed slopes, Ramp* ramps, size_t count) {
+            const Fixed upper = __builtin_shufflevector(starts, slopes, 0, 4, 1, 5);
+            const Fixed lower = __builtin_shufflevector(starts, slopes, 2, 6, 3, 7);
+            std::memcpy(ramps, &upper, std::min<size_t>(count, 2) * sizeof(Ramp));
+            if (count > 2) std::memcpy(ramps + 2, &lower, (count - 2) * sizeof(Ramp));
+        }
+
+        // As `std::min`, `std::max` and `std::clamp` choose.
+        BUILT_IN static Floats Least(Floats a, Floats b) { return b < a ? b : a; }
+        BUILT_IN static Floats Most(Floats a, Floats b) { return a < b ? b : a; }
+        BUILT_IN Floats Held(Floats value) const { return Least(Most(value, low), high); }
+
+        BUILT_IN static bool IsAll(Masks masks) {
+            // Folded in half in its register: to take the halves from memory would wait for it to be written.
+            using Halves = uint64_t __attribute__((vector_size(sizeof(Masks))));
+            const auto halves = BitCast<Halves>(masks);
+            return (halves & __builtin_shufflevector(halves, halves, 1, 0))[0] == ~uint64_t{0};
+        }
+
+        Floats base, low, high, perX, perY;
+        Fixed fixedPerX;
+        /// Whether all four are the same all over.
+        bool isFlat;
+    };
+
+    static Quarters Of(const ScreenVertex& vertex, const Bitmap& texture) {
         auto texel = [](float share, int size) { return share * static_cast<float>(size) - 0.5f; };
         auto level = [](uint8_t channel) { return static_cast<float>(channel + (channel >> 7)); };
         auto [red, green, blue, alpha] = vertex.color;
-        return {texel(vertex.uv.x, texture.width),
-                texel(vertex.uv.y, texture.height),
-                level(blue),
-                level(red),
-                level(green),
-                level(alpha)};
+        static_assert(U == 0 && V == 1 && BLUE == 2 && RED == 3 && GREEN == 4 && ALPHA == 5);
+        return {Floats{texel(vertex.uv.x, texture.width), texel(vertex.uv.y, texture.height), level(blue), level(red)},
+                Floats{level(green), level(alpha)}};
     }
 
     Vec2 origin;
-    Attributes base, perX, perY, low, high;
-    std::array<uint32_t, ATTRIBUTE_COUNT> fixedPerX{};
-    /// The ramps of the attributes that are the same all over, and which the others are.
-    Ramps constants{};
-    std::array<int, ATTRIBUTE_COUNT> varying{};
-    int varyingCount = 0;
+    std::array<Lanes, QUARTERS> quarters;
 };
 
 using SpanPainter = void (*)(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps);
@@ -618,9 +683,13 @@ public:
     /// From the triangles from `first` on that leave nothing of what is behind them to be seen. Those that open the
     /// frame are left out, since there is nothing behind them: a sky would join every run into one that hides nothing.
     void Build(const BatchList& frame, size_t first) {
-        for (const int row : touchedRows) rows[static_cast<size_t>(row)].clear();
+        for (const int row : touchedRows) {
+            rows[static_cast<size_t>(row)].clear();
+            lastFirsts[static_cast<size_t>(row)] = 0;
+        }
         touchedRows.clear();
         rows.resize(static_cast<size_t>(frame.Height()));
+        lastFirsts.resize(rows.size());
         size_t opening = first;
         for (const Batch& batch : frame.Batches()) {
             const size_t batchEnd = batch.first + batch.count;
@@ -651,12 +720,18 @@ public:
                 });
             }
         }
-        for (const int row : touchedRows) Merge(rows[static_cast<size_t>(row)]);
+        for (const int row : touchedRows) {
+            std::vector<Run>& runs = rows[static_cast<size_t>(row)];
+            Merge(runs);
+            lastFirsts[static_cast<size_t>(row)] = std::ranges::max(runs, {}, &Run::firstTriangle).firstTriangle;
+        }
     }
 
     /// Calls `paint(from, to)` for the runs between `begin` and `end` of a row that no triangle from `front` on covers.
     template <class Paint>
     void ForEachUncovered(int row, int begin, int end, size_t front, const Paint& paint) const {
+        // Most rows hold nothing in front of most triangles.
+        if (lastFirsts[static_cast<size_t>(row)] < front) return paint(begin, end);
         const std::vector<Run>& runs = rows[static_cast<size_t>(row)];
         // The runs are apart and in order, so those that end before `begin` come first.
         const auto after = std::ranges::partition_point(runs, [&](const Run& run) { return run.end <= begin; });
@@ -693,6 +768,8 @@ private:
     }
 
     std::vector<std::vector<Run>> rows;
+    /// The latest of the first triangles of each row's runs, or 0 for a row without runs.
+    std::vector<uint32_t> lastFirsts;
     std::vector<int> touchedRows;
 };
 

@@ -25,12 +25,16 @@ class BatchList;
 ///   does not undo this, a corner that stays within a thousandth of a pixel of where it was painted counts as
 ///   unmoved; the pixels may then differ from a fresh painting's by a rounding, too little to be seen.
 /// - **Covered pixels.** A triangle is not painted where opaque ones after it cover, such as ground over the far hills,
-///   and neither is the kept backdrop.
+///   and neither is the kept backdrop. Each row knows the last triangle that begins to cover some of it, and a
+///   triangle after that paints the row without looking for what covers it.
 /// - **Quads.** Two triangles that make a parallelogram on the screen and on the texture alike, as a sprite's do, are
 ///   painted as one, row by row: that covers the same pixels, and sets each row up once. Every row of an upright one,
 ///   whose sides run along the rows and columns, has the same pixels, found once.
 /// - **Stepped rows.** A triangle divides once for each side and once for its attributes; a row then only multiplies
 ///   and adds, but at the tip of a sliver.
+/// - **Attributes in lanes.** A triangle's place in the texture and its tint are worked out four at a time, in the
+///   lanes of one register, to the same numbers as one by one; four that are the same all over, as most of a tint is,
+///   once.
 /// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
 ///   only where it may read some.
 /// - **Opaque texels.** Where all that filtering reads is opaque, and the tint lets it all through, what is below is
@@ -38,6 +42,9 @@ class BatchList;
 /// - **Near texels.** Eight pixels whose texels lie close together, as those of an upright picture a little larger or
 ///   smaller than it was rasterised do, read them with two loads a row and a permutation.
 /// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour.
+/// - **Last group.** A span's last group ends where it does, and overlaps the one before: it is laid over the pixels
+///   as they were, and so gives the overlap the same bits again.
+/// - **Few pixels.** A span too short for a group, as a sliver's are, is painted a pixel at a time, as lanes are.
 /// - **Wide vectors.** Spans are painted eight pixels at a time, with 256-bit vectors where the processor has them and
 ///   with two 128-bit ones elsewhere, to the same pixels.
 class Rasteriser {

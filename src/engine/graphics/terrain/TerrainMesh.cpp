@@ -1,5 +1,8 @@
 #include "engine/graphics/terrain/TerrainMesh.h"
 
+#include <cmath>
+#include <map>
+
 namespace {
 
 /// The cosine of the steepest slope that has a strip.
@@ -42,19 +45,65 @@ Polygon Trimmed(const Polygon& polygon, float height, float side) {
     return kept;
 }
 
-/// Adds a convex polygon that lies within one column of cells.
-void AddCells(std::vector<Vertex>& triangles, const Polygon& polygon, Vec2 cell) {
-    const Rect bounds = Rect::Enclosing(polygon);
-    const float column = std::floor(bounds.Centre().x / cell.x);
-    for (float row = std::floor(bounds.min.y / cell.y); row * cell.y < bounds.max.y; ++row) {
-        const Polygon piece = Trimmed(Trimmed(polygon, row * cell.y, 1), (row + 1) * cell.y, -1);
+/// A polygon of the ground's fill within one column of its cells, as triangles that map the fill's picture on to it.
+/// Where it fills a cell's whole height it is a rectangle, which is kept apart so that it can join its neighbours: the
+/// ground is cut into slabs at every corner of its outline, and a slab may be a pixel wide.
+class FillColumn {
+public:
+    FillColumn(std::vector<Vertex>& triangles, Vec2 cell) : triangles(triangles), cell(cell) {}
+
+    /// Goes on to the column of that index, from the left, and adds the whole cells of the last.
+    void MoveTo(float index) {
+        if (index == column) return;
+        Finish();
+        column = index;
+    }
+
+    void Finish() {
+        for (auto& [row, spans] : wholeCells) {
+            // They come from the left, slab after slab, and those that touch share the slab's edge exactly.
+            for (size_t first = 0, last = 0; first < spans.size(); first = ++last) {
+                while (last + 1 < spans.size() && spans[last + 1].first == spans[last].second) ++last;
+                const float left = spans[first].first, right = spans[last].second;
+                const float bottom = row * cell.y, top = (row + 1) * cell.y;
+                AddPiece({{left, bottom}, {right, bottom}, {right, top}, {left, top}}, row);
+            }
+        }
+        wholeCells.clear();
+    }
+
+    /// Adds a convex polygon that lies within the column.
+    void Add(const Polygon& polygon) {
+        const Rect bounds = Rect::Enclosing(polygon);
+        for (float row = std::floor(bounds.min.y / cell.y); row * cell.y < bounds.max.y; ++row) {
+            const Polygon piece = Trimmed(Trimmed(polygon, row * cell.y, 1), (row + 1) * cell.y, -1);
+            const bool isWholeCell = piece.size() == 4 && std::ranges::all_of(piece, [&](Vec2 point) {
+                                         return point.y == row * cell.y || point.y == (row + 1) * cell.y;
+                                     });
+            if (isWholeCell) {
+                const Rect rectangle = Rect::Enclosing(piece);
+                wholeCells[row].push_back({rectangle.min.x, rectangle.max.x});
+            } else {
+                AddPiece(piece, row);
+            }
+        }
+    }
+
+private:
+    void AddPiece(const Polygon& piece, float row) {
         for (size_t i = 2; i < piece.size(); ++i) {
             for (Vec2 point : {piece[0], piece[i - 1], piece[i]}) {
                 triangles.push_back({point, {point.x / cell.x - column, row + 1 - point.y / cell.y}});
             }
         }
     }
-}
+
+    std::vector<Vertex>& triangles;
+    Vec2 cell;
+    float column = NAN;
+    /// The left and right of the rectangles that fill a row of cells whole.
+    std::map<float, std::vector<std::pair<float, float>>> wholeCells;
+};
 
 /// Calls `visit(first, last)` with the corners at the ends of each longest row of edges that pass a test.
 template <class Test, class Visitor>
@@ -146,8 +195,11 @@ std::vector<Vertex> TerrainMesh::FillOf(const Contour& contour) const {
     SortOnce(cuts);
 
     std::vector<std::pair<Vec2, Vec2>> crossings;
+    FillColumn column(fill, cell);
     for (size_t slab = 1; slab < cuts.size(); ++slab) {
         const float left = cuts[slab - 1], right = cuts[slab];
+        // The seams are among the cuts, so that a slab lies within one column.
+        column.MoveTo(std::floor((left + right) / 2 / cell.x));
         crossings.clear();
         for (int i = 0; i < contour.Count(); ++i) {
             const Vec2 a = contour.At(i).position, b = contour.At(i + 1).position;
@@ -156,10 +208,10 @@ std::vector<Vertex> TerrainMesh::FillOf(const Contour& contour) const {
         }
         std::ranges::sort(crossings, {}, [](const auto& edge) { return edge.first.y + edge.second.y; });
         for (size_t i = 1; i < crossings.size(); i += 2) {
-            AddCells(fill, {crossings[i - 1].first, crossings[i - 1].second, crossings[i].second, crossings[i].first},
-                     cell);
+            column.Add({crossings[i - 1].first, crossings[i - 1].second, crossings[i].second, crossings[i].first});
         }
     }
+    column.Finish();
     return fill;
 }
 

@@ -7,8 +7,10 @@
 
 namespace {
 
-/// How far beyond the screen `nearby` reaches, as a share of the screen's size.
+/// How far beyond the screen `nearby` reaches, as a share of the screen's size. What lies there takes many frames to
+/// come in, so it is listed only every few.
 constexpr float NEARBY_SHARE = 0.25f;
+constexpr int FRAMES_BETWEEN_NEARBY = 8;
 
 Rect WholePixels(const Rect& rect) {
     return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
@@ -33,6 +35,7 @@ void Graphics::UpdateVisibility() {
 void Graphics::Draw(DrawList& list, int scale, DrawList* nearby) {
     list.Begin(static_cast<int>(Screen::size.x) * scale, static_cast<int>(Screen::size.y) * scale);
     if (nearby) nearby->Begin(list.Width(), list.Height());
+    if (framesDrawn++ % FRAMES_BETWEEN_NEARBY != 0) nearby = nullptr;
     const Camera* camera = Camera::Main();
     if (!camera) return;
 

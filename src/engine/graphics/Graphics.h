@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Current.h"
@@ -14,8 +15,9 @@ public:
     /// Runs in every frame, shown or not, so that the game is the same without a window.
     void UpdateVisibility();
 
-    /// Fills the list with what the main camera sees, at `scale` times the size of the screen, and `nearby` with what
-    /// lies just out of view, so that its pictures can be made before it comes in.
+    /// Fills the list with what the main camera sees, at `scale` times the size of the screen, and `nearby` now and
+    /// then with what lies just out of view, so that its pictures can be made before it comes in. Otherwise `nearby` is
+    /// left empty.
     void Draw(DrawList& list, int scale = 1, DrawList* nearby = nullptr);
 
 private:
@@ -23,4 +25,5 @@ private:
 
     std::vector<Camera*> cameras;
     DrawQueue queue;
+    int64_t framesDrawn = 0;
 };

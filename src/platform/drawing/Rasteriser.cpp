@@ -417,6 +417,19 @@ int FirstPixel(float coordinate, float low, float high) {
     return whole + (at > static_cast<float>(whole));
 }
 
+/// The first pixels at or after two coordinates, as `FirstPixel` finds them, found side by side in one register.
+Columns FirstPixels(float from, float to, float low, float high) {
+    using Coordinates = float __attribute__((vector_size(4 * sizeof(float))));
+    using Wholes = int32_t __attribute__((vector_size(4 * sizeof(float))));
+    const Coordinates lows = Coordinates{} + low, highs = Coordinates{} + high;
+    Coordinates at = {from, to};
+    at = at < lows ? lows : at;
+    at = (highs < at ? highs : at) - 0.5f;
+    const Wholes whole = __builtin_convertvector(at, Wholes);
+    const Wholes first = whole - (at > __builtin_convertvector(whole, Coordinates));
+    return {first[0], first[1]};
+}
+
 /// A side of a triangle, from its upper corner down, as the place across at any height. Two triangles that share it
 /// find it at the same places, since both work it out from the same two corners.
 class Edge {
@@ -602,8 +615,7 @@ public:
         const float longEdge = longSide.At(y);
         const float shortEdge = y < middleHeight ? upperSide.At(y) : lowerSide.At(y);
         if (std::isnan(longEdge + shortEdge)) return {};
-        return {FirstPixel(std::min(longEdge, shortEdge), clip.min.x, clip.max.x),
-                FirstPixel(std::max(longEdge, shortEdge), clip.min.x, clip.max.x)};
+        return FirstPixels(std::min(longEdge, shortEdge), std::max(longEdge, shortEdge), clip.min.x, clip.max.x);
     }
 
     /// A triangle too thin to hold a pixel has no rows, which the bounds of any loop over rows can take as they are.

@@ -32,9 +32,9 @@ class BatchList;
 ///   whose sides run along the rows and columns, has the same pixels, found once.
 /// - **Stepped rows.** A triangle divides once for each side and once for its attributes; a row then only multiplies
 ///   and adds, but at the tip of a sliver.
-/// - **Attributes in lanes.** A triangle's place in the texture and its tint are worked out four at a time, in the
-///   lanes of one register, to the same numbers as one by one; four that are the same all over, as most of a tint is,
-///   once.
+/// - **Lanes.** A triangle's place in the texture and its tint are worked out four at a time, in the lanes of one
+///   register, and so are both ends of a row, to the same numbers as one by one; four attributes that are the same all
+///   over, as most of a tint is, are worked out once.
 /// - **Blank margins.** Each row of an atlas page knows where its ink begins and ends, and an upright span is painted
 ///   only where it may read some.
 /// - **Opaque texels.** Where all that filtering reads is opaque, and the tint lets it all through, what is below is

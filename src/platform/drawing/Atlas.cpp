@@ -189,7 +189,7 @@ Atlas::Region Atlas::Find(const Picture& picture, float scale) {
 
 size_t Atlas::PixelCount() const {
     size_t count = 0;
-    for (const auto& page : pages) count += page->bitmap.pixels.size();
+    for (const auto& page : pages) count += page->bitmap.pixels.capacity();
     return count;
 }
 

@@ -77,7 +77,6 @@ public:
     /// need it anew.
     void MakeAhead(const Picture& picture, float scale);
 
-    /// Those written so far: what is reserved for the rest of a shared page takes up no memory yet.
     size_t PixelCount() const;
 
 private:

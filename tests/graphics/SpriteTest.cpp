@@ -115,6 +115,46 @@ TEST_F(SpriteTest, TurnedTilesAndSoftEdgesLeaveNoSeamOrFringe) {
     EXPECT_GE(std::ranges::min(shot.pixels | std::views::transform([](uint32_t pixel) { return pixel & 255; })), 254u);
 }
 
+TEST_F(SpriteTest, NarrowSpritesPaintTheirOwnPixelsUpToTheScreensEdges) {
+    WritePicture("red", 100, 100, R"(<rect width="100" height="100" fill="#f00"/>)");
+    Build(R"(SpriteRenderer: {sprite: white, color: "#0000ff", size: [8, 4]})");
+    struct Case {
+        float left;
+        const char* look;
+    };
+    // Against either edge of the screen and between, plain and tinted, upright and turned on its side.
+    const std::array cases{Case{0, "{sprite: red}"}, Case{300.3f, "{sprite: white, color: \"#ff0000\"}"},
+                           Case{0, "{sprite: white, color: \"#ff0000\"}"}};
+    const auto place = [](int width, size_t index) {
+        return Vec2{0, -1.7f + 0.12f * static_cast<float>(index * 7 + width)};
+    };
+    for (int width = 1; width <= 7; ++width) {
+        for (size_t index = 0; index < cases.size(); ++index) {
+            const float size = static_cast<float>(width) / 100;
+            for (const float left : {cases[index].left, 800.0f - static_cast<float>(width)}) {
+                const Vec2 at{(left + static_cast<float>(width) / 2) / 100 - 4, place(width, index).y};
+                Build(fmt::format("{{position: [{}, {}], rotation: {}, SpriteRenderer: {}}}", at.x, at.y,
+                                  index == 2 ? 90 : 0, cases[index].look))
+                    .Get<SpriteRenderer>()
+                    ->size = index == 2 ? Vec2{0.1f, size} : Vec2{size, 0.1f};
+            }
+        }
+    }
+    RunFrames(1);
+    Shoot();
+    for (int width = 1; width <= 7; ++width) {
+        for (size_t index = 0; index < cases.size(); ++index) {
+            const int row = shot.height - 1 - static_cast<int>(camera.WorldToScreen(place(width, index)).y);
+            for (const int left : {static_cast<int>(cases[index].left), 800 - width}) {
+                SCOPED_TRACE(fmt::format("{} pixels from {} of {}", width, left, cases[index].look));
+                for (int x = std::max(left - 2, 0); x < std::min(left + width + 2, 800); ++x) {
+                    ASSERT_EQ(shot.Row(row)[x] & 0xffffff, x >= left && x < left + width ? RED : BLUE) << x;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SpriteTest, VisibilityFollowsBoundsWithoutDrawing) {
     Node& node = Build("{position: [4.6, 0], SpriteRenderer: {sprite: white}}");
     const Lookout& lookout = node.Add<Lookout>();

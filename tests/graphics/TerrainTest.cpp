@@ -81,6 +81,36 @@ TEST_F(TerrainTest, GroundUnderAJaggedTopIsFilledInWholeCells) {
     EXPECT_LE(triangles, 6u * 5 * 2 * 2);
 }
 
+TEST_F(TerrainTest, GroundUnderAndOverRoundedCornersTakesFewTriangles) {
+    // A floor whose top lies inside a row of cells, and a ceiling whose underside does.
+    AddShape("[[-2, -1.5], [2, -1.5], [2, 0.5], [-2, 0.5]]");
+    AddShape("[[-2, 1.2], [-2, 3], [2, 3], [2, 1.2]]");
+    for (float x = -1.9f; x < 1.9f; x += 0.01f) {
+        ASSERT_EQ(ColorAt({x, 0.3f}), BLUE) << x;
+        ASSERT_EQ(ColorAt({x, 1.35f}), BLUE) << x;
+    }
+
+    DrawList list;
+    list.Begin(800, 400);
+    Graphics::Get().Draw(list);
+    // The rows of cells from 0 to 0.7 and from 0.7 to 1.4 hold the rims.
+    const float seam = 400 - camera.WorldToScreen({0, 0.7f}).y, bottom = 400 - camera.WorldToScreen({0, 0}).y;
+    size_t triangles = 0;
+    for (const DrawList::Run& run : list.Runs()) {
+        if (run.picture->name.find("soil") == std::string::npos) continue;
+        for (size_t i = run.first; i < run.first + run.count; i += 3) {
+            const auto corners = list.Vertices().subspan(i, 3);
+            triangles += std::ranges::all_of(corners, [&](const ScreenVertex& corner) {
+                return corner.position.y > seam - 71 && corner.position.y < bottom + 1;
+            });
+        }
+    }
+    // Six columns of cells for each: four have two triangles, and the two at the rounded corners have two and one for
+    // each step of the rounding, of which there are five. The slabs between those steps would take twelve.
+    EXPECT_GT(triangles, 0u);
+    EXPECT_LE(triangles, 2u * (4 * 2 + 2 * (2 + 5)));
+}
+
 TEST_F(TerrainTest, ShapesWithoutAnInsideAreHarmless) {
     for (const char* points : {"[]", "[[0, 0]]", "[[0, 0], [0, 0], [0, 0]]", "[[0, 0], [1, 0], [2, 0]]"}) {
         AddShape(points).Destroy();

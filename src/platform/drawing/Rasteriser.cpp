@@ -288,6 +288,26 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
                                              isOpaqueTint);
 }
 
+/// Paints the pixels from `from` to before `to` of a span too short for a group, as lanes of the group that begins at
+/// `window` and holds them. Its other lanes read the texels of the span's nearer end, and keep the pixels there.
+template <Tint TINT, bool IS_UPRIGHT>
+BUILT_IN void PaintShortSpan(uint32_t* target, int from, int to, int window, const Bitmap& texture,
+                             const Ramps& ramps) {
+    using Places = int32_t __attribute__((vector_size(GROUP_BYTES)));
+    const Places places = BitCast<Places>(FIRST_STEPS) + window;
+    const Places first = Places{} + from, last = Places{} + (to - 1);
+    const auto steps = BitCast<Words>(places < first ? first : (last < places ? last : places));
+    const Words inSpan = BitCast<Words>((places >= first) & (places <= last));
+    const bool isOpaqueTint = TINT == Tint::Plain || (ramps[ALPHA].start == OPAQUE_TINT && ramps[ALPHA].step == 0);
+    const Words below = Load(target + window);
+    Words painted = below;
+    PaintGroup<TINT, IS_UPRIGHT, false>(reinterpret_cast<uint32_t*>(&painted),
+                                        reinterpret_cast<const uint32_t*>(&below), Texels(texture), ramps[U].At(steps),
+                                        ramps[V].At(steps), TintAt(ramps, steps), isOpaqueTint);
+    const Words pixels = (painted & inSpan) | (below & ~inSpan);
+    std::memcpy(target + window, &pixels, sizeof pixels);
+}
+
 /// The two channels of a pixel that a 32-bit word holds 16 bits apart: blue and red, or green and alpha.
 constexpr uint32_t PAIRED_CHANNELS = 0x00ff00ff;
 
@@ -395,8 +415,13 @@ BUILT_IN void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel,
     std::memcpy(target + last, &lastPixels, sizeof lastPixels);
 }
 
+/// The longest span that is painted a pixel at a time, as most of a sliver's are: a longer one that is still too short
+/// for a group takes less time as one.
+constexpr int LONGEST_FEW = 1;
+
 template <Tint TINT>
-BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
+BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, int lastGroup, const AtlasPage& page,
+                           const Ramps& ramps) {
     if (TINT != Tint::Graded && to - from >= SHORTEST_SOLID) {
         if (const auto texel = SolidTexel(from, to, page.bitmap, ramps)) {
             return PaintSolidSpan<TINT>(target, from, to, *texel, ramps);
@@ -404,7 +429,13 @@ BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, const AtlasPage& 
     }
     const bool isUpright = ramps[V].step == 0;
     if (isUpright && to - from >= SHORTEST_TRIMMED && !TrimToInk(from, to, page, ramps)) return;
-    if (to - from < GROUP) return PaintFewPixels<TINT>(target, from, to, page.bitmap, ramps);
+    if (to - from < GROUP) {
+        if (const int window = std::min(from, lastGroup); to - from > LONGEST_FEW && window + GROUP >= to) {
+            return isUpright ? PaintShortSpan<TINT, true>(target, from, to, window, page.bitmap, ramps)
+                             : PaintShortSpan<TINT, false>(target, from, to, window, page.bitmap, ramps);
+        }
+        return PaintFewPixels<TINT>(target, from, to, page.bitmap, ramps);
+    }
     isUpright ? PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps)
               : PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
 }
@@ -566,16 +597,20 @@ private:
     std::array<Lanes, QUARTERS> quarters;
 };
 
-using SpanPainter = void (*)(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps);
+/// Paints the pixels from `from` to before `to` of the row that `target` is in, counted from `target`. A group that
+/// begins at `lastGroup` or before lies within the row.
+using SpanPainter = void (*)(uint32_t* target, int from, int to, int lastGroup, const AtlasPage& page,
+                             const Ramps& ramps);
 
 template <Tint TINT>
-FOR_WIDE_VECTORS void PaintWideSpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
-    PaintAnySpan<TINT>(target, from, to, page, ramps);
+FOR_WIDE_VECTORS void PaintWideSpan(uint32_t* target, int from, int to, int lastGroup, const AtlasPage& page,
+                                    const Ramps& ramps) {
+    PaintAnySpan<TINT>(target, from, to, lastGroup, page, ramps);
 }
 
 template <Tint TINT>
-void PaintNarrowSpan(uint32_t* target, int from, int to, const AtlasPage& page, const Ramps& ramps) {
-    PaintAnySpan<TINT>(target, from, to, page, ramps);
+void PaintNarrowSpan(uint32_t* target, int from, int to, int lastGroup, const AtlasPage& page, const Ramps& ramps) {
+    PaintAnySpan<TINT>(target, from, to, lastGroup, page, ramps);
 }
 
 SpanPainter SpanPainterFor(const ScreenVertex* corners, bool isWide) {
@@ -597,6 +632,13 @@ public:
         Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
         const float size = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
         if (!std::isfinite(size) || std::abs(size) < 1e-4f) return;
+        // Many slivers of ground lie between two columns of pixel centres all along. A little more than their breadth
+        // is looked at, so that rounding along their sides could not bring one in.
+        constexpr float MARGIN = 1.0f / 256;
+        const auto [left, right] = std::minmax({top.x, middle.x, bottom.x});
+        if (FirstPixel(left - MARGIN, clip.min.x, clip.max.x) >= FirstPixel(right + MARGIN, clip.min.x, clip.max.x)) {
+            return;
+        }
         if (middle.y < top.y) std::swap(top, middle);
         if (bottom.y < middle.y) std::swap(middle, bottom);
         if (middle.y < top.y) std::swap(top, middle);
@@ -806,6 +848,8 @@ void PaintTriangle(const Painting& painting, size_t triangle, bool isQuad, const
     const Planes planes(corners, isQuad, page.bitmap);
     const SpanPainter paintSpan = SpanPainterFor(corners, isWide);
     const size_t front = triangle + (isQuad ? 2 : 1);
+    // In a picture narrower than a group, no group fits.
+    const int lastGroup = target.width >= GROUP ? target.width - GROUP : std::numeric_limits<int>::min() / 2;
     ForEachRow(corners, isQuad, batch.clip, [&](int row, int first, int end, float y) {
         const std::span<const Columns> band = area.Band(row);
         if (band.empty() || band.front().begin >= end || band.back().end <= first) return;
@@ -814,7 +858,7 @@ void PaintTriangle(const Painting& painting, size_t triangle, bool isQuad, const
         uint32_t* start = target.Row(row) + first;
         const auto paint = [&](int from, int to) {
             if (!ramps) ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
-            paintSpan(start, from - first, to - first, page, *ramps);
+            paintSpan(start, from - first, to - first, lastGroup - first, page, *ramps);
         };
         for (const Columns run : band) {
             const int from = std::max(first, run.begin), to = std::min(end, run.end);
@@ -854,11 +898,18 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
     return hash ^ hash >> 29;
 }
 
+/// Of a value whose bytes come in 32-bit words, taken two at a time.
 template <class T>
 uint64_t HashOf(const T& value, uint64_t hash = 0) {
-    std::array<uint32_t, sizeof(T) / sizeof(uint32_t)> words;
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+    std::array<uint64_t, sizeof(T) / sizeof(uint64_t)> words;
     std::memcpy(words.data(), &value, sizeof words);
-    for (const uint32_t word : words) hash = Mix(hash, word);
+    for (const uint64_t word : words) hash = Mix(hash, word);
+    if constexpr (sizeof(T) % sizeof(uint64_t) != 0) {
+        uint32_t last;
+        std::memcpy(&last, reinterpret_cast<const uint8_t*>(&value) + sizeof words, sizeof last);
+        hash = Mix(hash, last);
+    }
     return hash;
 }
 

@@ -44,7 +44,8 @@ class BatchList;
 /// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour.
 /// - **Last group.** A span's last group ends where it does, and overlaps the one before: it is laid over the pixels
 ///   as they were, and so gives the overlap the same bits again.
-/// - **Few pixels.** A span too short for a group, as a sliver's are, is painted a pixel at a time, as lanes are.
+/// - **Short spans.** A span too short for a group is painted as some lanes of a group that holds it, whose other lanes
+///   keep the pixels that were there. A span of one pixel, as most of a sliver's are, is painted alone, as a lane is.
 /// - **Wide vectors.** Spans are painted eight pixels at a time, with 256-bit vectors where the processor has them and
 ///   with two 128-bit ones elsewhere, to the same pixels.
 class Rasteriser {

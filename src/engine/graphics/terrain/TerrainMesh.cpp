@@ -16,6 +16,8 @@ constexpr float CAP_RIM = 0.7f;
 /// A cap is a grid, since a picture squeezed over few triangles comes out saw-toothed.
 constexpr int CAP_STEPS = 6;
 constexpr float CAP_BANDS = 8;
+/// How far apart two slabs' heights may be where they meet, after rounding, for them to be joined.
+constexpr float JOINT_GAP = 1e-4f;
 /// From a strip's end to where solid ground below, and none above, shows that a neighbour carries it on.
 constexpr Vec2 CARRY_ON_PROBE{0.1f, 0.25f};
 
@@ -46,13 +48,15 @@ Polygon Trimmed(const Polygon& polygon, float height, float side) {
 }
 
 /// A polygon of the ground's fill within one column of its cells, as triangles that map the fill's picture on to it.
-/// Where it fills a cell's whole height it is a rectangle, which is kept apart so that it can join its neighbours: the
-/// ground is cut into slabs at every corner of its outline, and a slab may be a pixel wide.
+/// The ground is cut into slabs at every corner of its outline, and a slab may be a pixel wide, so slabs join again:
+/// - where they fill a cell's whole height, into rectangles;
+/// - where they stand on a side of a row of cells, or hang from it, and the outline above or below them bulges out,
+///   into one piece for the bulge. It is a four-sided one up to the line between the bulge's ends, and slivers beyond.
 class FillColumn {
 public:
     FillColumn(std::vector<Vertex>& triangles, Vec2 cell) : triangles(triangles), cell(cell) {}
 
-    /// Goes on to the column of that index, from the left, and adds the whole cells of the last.
+    /// Goes on to the column of that index, from the left, and adds what was kept of the last to join.
     void MoveTo(float index) {
         if (index == column) return;
         Finish();
@@ -60,6 +64,10 @@ public:
     }
 
     void Finish() {
+        for (const auto& [row, inRow] : bulges) {
+            for (const Bulge& bulge : inRow) AddBulge(bulge, row);
+        }
+        bulges.clear();
         for (auto& [row, spans] : wholeCells) {
             // They come from the left, slab after slab, and those that touch share the slab's edge exactly.
             for (size_t first = 0, last = 0; first < spans.size(); first = ++last) {
@@ -83,13 +91,62 @@ public:
             if (isWholeCell) {
                 const Rect rectangle = Rect::Enclosing(piece);
                 wholeCells[row].push_back({rectangle.min.x, rectangle.max.x});
-            } else {
+            } else if (!JoinBulge(piece, row)) {
                 AddPiece(piece, row);
             }
         }
     }
 
 private:
+    /// Slabs that stand on one side of a row of cells, or hang from it, side by side, under or over an outline that
+    /// bulges out.
+    struct Bulge {
+        float side;
+        /// The outline over them, from the left.
+        Polygon rim;
+        /// The first slab, which is added as it is if no other joins it.
+        Polygon first;
+    };
+
+    /// Keeps a piece of a slab in a bulge, if it stands on a side of the row or hangs from it.
+    bool JoinBulge(const Polygon& piece, float row) {
+        if (piece.size() != 4) return false;
+        const Rect bounds = Rect::Enclosing(piece);
+        const auto isOnSide = [&](float side) {
+            return std::ranges::count_if(piece, [&](Vec2 point) { return point.y == side; }) == 2;
+        };
+        const float bottom = row * cell.y, top = (row + 1) * cell.y;
+        const bool stands = isOnSide(bottom), hangs = isOnSide(top);
+        if (stands == hangs) return false;
+        const float side = stands ? bottom : top;
+        Vec2 left{bounds.min.x, NAN}, right{bounds.max.x, NAN};
+        for (const Vec2 point : piece) {
+            if (point.y == side) continue;
+            if (point.x == left.x) left.y = point.y;
+            if (point.x == right.x) right.y = point.y;
+        }
+        if (std::isnan(left.y) || std::isnan(right.y)) return false;
+        // For the piece to stay convex, the outline must bend towards the side at every joint, as over a hilltop.
+        const float towardsSide = stands ? -1 : 1;
+        for (Bulge& bulge : bulges[row]) {
+            Polygon& rim = bulge.rim;
+            if (bulge.side != side || rim.back().x != left.x || std::abs(rim.back().y - left.y) > JOINT_GAP) continue;
+            if (Cross(rim.back() - rim[rim.size() - 2], right - rim.back()) * towardsSide < 0) continue;
+            rim.push_back(right);
+            return true;
+        }
+        bulges[row].push_back({side, {left, right}, piece});
+        return true;
+    }
+
+    void AddBulge(const Bulge& bulge, float row) {
+        const Polygon& rim = bulge.rim;
+        if (rim.size() == 2) return AddPiece(bulge.first, row);
+        const Vec2 left = rim.front(), right = rim.back();
+        AddPiece({{left.x, bulge.side}, {right.x, bulge.side}, right, left}, row);
+        for (size_t i = 2; i < rim.size(); ++i) AddPiece({left, rim[i - 1], rim[i]}, row);
+    }
+
     void AddPiece(const Polygon& piece, float row) {
         for (size_t i = 2; i < piece.size(); ++i) {
             for (Vec2 point : {piece[0], piece[i - 1], piece[i]}) {
@@ -103,6 +160,7 @@ private:
     float column = NAN;
     /// The left and right of the rectangles that fill a row of cells whole.
     std::map<float, std::vector<std::pair<float, float>>> wholeCells;
+    std::map<float, std::vector<Bulge>> bulges;
 };
 
 /// Calls `visit(first, last)` with the corners at the ends of each longest row of edges that pass a test.

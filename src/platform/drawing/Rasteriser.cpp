@@ -374,6 +374,14 @@ bool TrimToInk(int& from, int& to, const AtlasPage& page, const Ramps& ramps) {
     return from < to;
 }
 
+/// Whether a span reads no more texels than it has pixels, as under a picture stretched to twice its size or more:
+/// only such a span is looked at for one colour. It reads two rows, and two columns more than it crosses.
+BUILT_IN bool IsStretched(int from, int to, const Ramps& ramps) {
+    const int64_t step = std::abs(static_cast<int64_t>(static_cast<int32_t>(ramps[U].step)));
+    const int64_t crossed = step * (to - from - 1) >> 16;
+    return 2 * (crossed + 2) <= to - from;
+}
+
 /// The one colour that a span reads, if all the texels under it are alike, as under a stretched plain shape.
 std::optional<uint32_t> SolidTexel(int from, int to, const Bitmap& texture, const Ramps& ramps) {
     auto range = [&](const Ramp& ramp) {
@@ -422,7 +430,7 @@ constexpr int LONGEST_FEW = 1;
 template <Tint TINT>
 BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, int lastGroup, const AtlasPage& page,
                            const Ramps& ramps) {
-    if (TINT != Tint::Graded && to - from >= SHORTEST_SOLID) {
+    if (TINT != Tint::Graded && to - from >= SHORTEST_SOLID && IsStretched(from, to, ramps)) {
         if (const auto texel = SolidTexel(from, to, page.bitmap, ramps)) {
             return PaintSolidSpan<TINT>(target, from, to, *texel, ramps);
         }

@@ -41,7 +41,8 @@ class BatchList;
 ///   neither read nor blended.
 /// - **Near texels.** Eight pixels whose texels lie close together, as those of an upright picture a little larger or
 ///   smaller than it was rasterised do, read them with two loads a row and a permutation.
-/// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour.
+/// - **Solid spans.** A span whose texels are all alike, as under a stretched plain shape, lays one colour. Only a span
+///   that reads no more texels than it has pixels is looked at for that.
 /// - **Last group.** A span's last group ends where it does, and overlaps the one before: it is laid over the pixels
 ///   as they were, and so gives the overlap the same bits again.
 /// - **Short spans.** A span too short for a group is painted as some lanes of a group that holds it, whose other lanes

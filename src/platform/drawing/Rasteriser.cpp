@@ -678,21 +678,38 @@ private:
     Edge longSide, upperSide, lowerSide;
 };
 
-/// Whether the triangle there and the next make a parallelogram across the edge they share, on the screen and on the
-/// texture alike, and are tinted alike, as the halves of a quad are: then the attributes of the first hold all over.
+/// Whether the triangle there and the next make a quad across the edge they share, and are tinted alike: then the
+/// attributes of the first hold all over. So they do where the two make a parallelogram on the screen and on the
+/// texture alike, as the halves of a sprite do, and where the fourth corner's place in the texture is where the first
+/// triangle's plane puts it, as under ground, whose picture is laid evenly over all of its pieces.
 bool IsQuad(const ScreenVertex* corners, const Bitmap& texture) {
     // Further than this from where the first triangle puts it, in pixels or texels, the fourth corner is another's.
     constexpr float MOST_DRIFT = 1.0f / 64;
+    // Further than this in texels, a fourth corner off the parallelogram is another's. It is so near that no filtering
+    // weight, in 256ths, can tell.
+    constexpr float MOST_PLANE_DRIFT = 1.0f / 512;
     const ScreenVertex* next = corners + 3;
     auto isSame = [](const ScreenVertex& a, const ScreenVertex& b) {
         return a.position == b.position && a.uv == b.uv && a.color == b.color;
     };
     if (!isSame(next[0], corners[0]) || !isSame(next[1], corners[2])) return false;
     if (next[2].color != corners[0].color || corners[1].color != corners[0].color) return false;
+    const Vec2 texels{static_cast<float>(texture.width), static_cast<float>(texture.height)};
     const Vec2 place = corners[0].position + corners[2].position - corners[1].position - next[2].position;
-    const Vec2 texel = (corners[0].uv + corners[2].uv - corners[1].uv - next[2].uv) *
-                       Vec2{static_cast<float>(texture.width), static_cast<float>(texture.height)};
-    return std::max({std::abs(place.x), std::abs(place.y), std::abs(texel.x), std::abs(texel.y)}) <= MOST_DRIFT;
+    const Vec2 texel = (corners[0].uv + corners[2].uv - corners[1].uv - next[2].uv) * texels;
+    if (std::max({std::abs(place.x), std::abs(place.y), std::abs(texel.x), std::abs(texel.y)}) <= MOST_DRIFT) {
+        return true;
+    }
+    if (corners[2].color != corners[0].color) return false;
+    const Vec2 a = corners[0].position, ab = corners[1].position - a, ac = corners[2].position - a;
+    const Vec2 ad = next[2].position - a;
+    const float area = Cross(ab, ac);
+    if (!(std::abs(area) >= 1)) return false;
+    // The fourth corner as a sum of the first's sides.
+    const float alongB = Cross(ad, ac) / area, alongC = Cross(ab, ad) / area;
+    const Vec2 uv = corners[0].uv + (corners[1].uv - corners[0].uv) * alongB + (corners[2].uv - corners[0].uv) * alongC;
+    const Vec2 drift = (uv - next[2].uv) * texels;
+    return std::max(std::abs(drift.x), std::abs(drift.y)) <= MOST_PLANE_DRIFT;
 }
 
 /// Whether a quad's sides run along the rows and columns, as those of a sprite that is not turned do.

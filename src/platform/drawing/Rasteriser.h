@@ -27,9 +27,9 @@ class BatchList;
 /// - **Covered pixels.** A triangle is not painted where opaque ones after it cover, such as ground over the far hills,
 ///   and neither is the kept backdrop. Each row knows the last triangle that begins to cover some of it, and a
 ///   triangle after that paints the row without looking for what covers it.
-/// - **Quads.** Two triangles that make a parallelogram on the screen and on the texture alike, as a sprite's do, are
-///   painted as one, row by row: that covers the same pixels, and sets each row up once. Every row of an upright one,
-///   whose sides run along the rows and columns, has the same pixels, found once.
+/// - **Quads.** Two triangles that share an edge, a tint and one plane of the texture, as a sprite's do and the pieces
+///   of ground under one picture, are painted as one, row by row: that covers the same pixels, and sets each row up
+///   once. Every row of an upright one, whose sides run along the rows and columns, has the same pixels, found once.
 /// - **Stepped rows.** A triangle divides once for each side and once for its attributes; a row then only multiplies
 ///   and adds, but at the tip of a sliver.
 /// - **Lanes.** A triangle's place in the texture and its tint are worked out four at a time, in the lanes of one

@@ -685,8 +685,8 @@ private:
 bool IsQuad(const ScreenVertex* corners, const Bitmap& texture) {
     // Further than this from where the first triangle puts it, in pixels or texels, the fourth corner is another's.
     constexpr float MOST_DRIFT = 1.0f / 64;
-    // Further than this in texels, a fourth corner off the parallelogram is another's. It is so near that no filtering
-    // weight, in 256ths, can tell.
+    // Further than this in texels, a fourth corner off the parallelogram is another's. It is less than half a step of
+    // the filtering weights, which come in 256ths.
     constexpr float MOST_PLANE_DRIFT = 1.0f / 512;
     const ScreenVertex* next = corners + 3;
     auto isSame = [](const ScreenVertex& a, const ScreenVertex& b) {

@@ -506,16 +506,14 @@ public:
     /// Both ends are held within the corners' values, so that rounding in a sliver never reads outside the texture.
     /// Inside the triangle an attribute steps by its slope across; only a span whose end would overshoot, as at the
     /// tip of a sliver, is spread afresh between its held ends.
-    Ramps Along(Vec2 start, int length) const {
+    void Along(Vec2 start, int length, Ramps& ramps) const {
         const Vec2 offset = start - origin;
         const auto steps = static_cast<float>(length - 1);
-        Ramps ramps;
         static_assert(sizeof(Ramp) == 2 * sizeof(uint32_t));
         for (size_t quarter = 0; quarter < QUARTERS; ++quarter) {
             const size_t first = quarter * QUARTER, count = std::min(QUARTER, ATTRIBUTE_COUNT - first);
             quarters[quarter].Along(offset, steps, &ramps[first], count);
         }
-        return ramps;
     }
 
 private:
@@ -879,11 +877,12 @@ void PaintTriangle(const Painting& painting, size_t triangle, bool isQuad, const
         const std::span<const Columns> band = area.Band(row);
         if (band.empty() || band.front().begin >= end || band.back().end <= first) return;
         // A row that is covered all along needs no ramps.
-        std::optional<Ramps> ramps;
+        Ramps ramps;
+        bool hasRamps = false;
         uint32_t* start = target.Row(row) + first;
         const auto paint = [&](int from, int to) {
-            if (!ramps) ramps = planes.Along({static_cast<float>(first) + 0.5f, y}, end - first);
-            paintSpan(start, from - first, to - first, lastGroup - first, page, *ramps);
+            if (!std::exchange(hasRamps, true)) planes.Along({static_cast<float>(first) + 0.5f, y}, end - first, ramps);
+            paintSpan(start, from - first, to - first, lastGroup - first, page, ramps);
         };
         for (const Columns run : band) {
             const int from = std::max(first, run.begin), to = std::min(end, run.end);

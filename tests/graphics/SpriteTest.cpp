@@ -298,6 +298,29 @@ TEST_F(SpriteTest, TheAtlasShowsWhatItMadeAheadOnlyAtItsOwnSize) {
     EXPECT_EQ(ColorOf(ahead), RED);
 }
 
+/// What stays just out of view while a knight stands still is made once, however long it waits there; what is no
+/// longer seen coming is let go.
+TEST_F(SpriteTest, TheAtlasKeepsWhatItMadeAheadWhileItIsStillComing) {
+    WritePicture("near", 100, 100, R"(<rect width="100" height="100" fill="#f00"/>)");
+    WritePicture("gone", 100, 100, R"(<rect width="100" height="100" fill="#f00"/>)");
+    const Picture& near = *Sprite::Load("near");
+    const Picture& gone = *Sprite::Load("gone");
+    Atlas atlas(LargePictures::Await);
+    atlas.BeginFrame(1280, 720);
+    atlas.MakeAhead(near, 1);
+    atlas.MakeAhead(gone, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    WritePicture("near", 100, 100, R"(<rect width="100" height="100" fill="#00f"/>)");
+    WritePicture("gone", 100, 100, R"(<rect width="100" height="100" fill="#00f"/>)");
+
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        atlas.BeginFrame(1280, 720);
+        atlas.MakeAhead(near, 1);
+    }
+    EXPECT_EQ(ColorOf(atlas.Find(near, 1)), RED);
+    EXPECT_EQ(ColorOf(atlas.Find(gone, 1)), BLUE);
+}
+
 /// Now and then the atlas begins its shared pages afresh. What the last frame showed moves over as it is, at once,
 /// while the rest is let go and made anew when it is shown again.
 TEST_F(SpriteTest, TheAtlasBeginsAfreshWithoutRasterisingWhatIsShown) {

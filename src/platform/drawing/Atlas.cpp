@@ -35,7 +35,7 @@ constexpr int DRAFT_SHRINK = 4;
 constexpr size_t BUDGET_IN_SCREENS = 10;
 constexpr size_t SMALLEST_BUDGET = BUDGET_IN_SCREENS * 1280 * 720;
 constexpr int64_t FRAMES_BETWEEN_REPACKS = 600;
-/// What is made ahead and not asked for within this many frames is let go.
+/// What is made ahead and neither asked for nor seen coming within this many frames is let go.
 constexpr int64_t FRAMES_AHEAD_KEPT = 600;
 
 struct Corner {
@@ -222,7 +222,12 @@ void Atlas::MakeNextAhead(const Picture& picture, int step) {
 
 void Atlas::BeginAhead(const Picture& picture, int step) {
     const auto has = [&](int other) { return regions.contains(KeyOf(picture, other)); };
-    if (has(step) || (step < 0 && has(step + 1)) || ahead.contains(KeyOf(picture, step))) return;
+    if (has(step) || (step < 0 && has(step + 1))) return;
+    // What still lies just out of view is kept, not made again.
+    if (auto made = ahead.find(KeyOf(picture, step)); made != ahead.end()) {
+        made->second.wantedFrame = frame;
+        return;
+    }
     const auto [width, height] = PixelsAt(picture, step);
     // A large one is drafted while it is made, ahead or not.
     if (width * height >= LARGE_PICTURE) return;
@@ -238,7 +243,7 @@ void Atlas::CollectFinished() {
     }
     std::erase_if(unfinished, [](const auto& entry) { return !entry.second.valid(); });
     std::erase_if(ahead, [&](const auto& entry) {
-        return frame - entry.second.begunFrame > FRAMES_AHEAD_KEPT && IsReady(entry.second.framed);
+        return frame - entry.second.wantedFrame > FRAMES_AHEAD_KEPT && IsReady(entry.second.framed);
     });
 }
 

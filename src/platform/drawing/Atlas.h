@@ -111,10 +111,10 @@ private:
     std::unordered_map<int64_t, Placed> regions;
     std::map<int64_t, std::future<FramedPicture>> unfinished;
     WorkerThread worker;
-    /// Pictures made before they are asked for, by the frame that began each.
+    /// Pictures made before they are asked for, by the last frame that saw each coming.
     struct Ahead {
         std::future<FramedPicture> framed;
-        int64_t begunFrame;
+        int64_t wantedFrame;
     };
     std::map<int64_t, Ahead> ahead;
     /// The screen's size as a multiple of the reference screen's.

@@ -87,6 +87,8 @@ constexpr Words FIRST_STEPS{0, 1, 2, 3, 4, 5, 6, 7};
 #define FOR_WIDE_VECTORS
 #endif
 #define BUILT_IN [[gnu::always_inline]] inline
+/// Which of the two a helper is built into: the painters for 256-bit vectors, or those for any processor.
+enum class Width { Any, Wide };
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 /// The same bits as another type, built in like the helpers below, which `std::bit_cast` need not be.
@@ -110,7 +112,17 @@ BUILT_IN Lanes Paired(Words low, Words high) {
 BUILT_IN Lanes Doubled(Words value) {
     return Paired(value, value);
 }
+template <Width WIDTH>
 BUILT_IN bool IsZero(Words words) {
+#if defined(__x86_64__)
+    // One instruction tests a whole register. It is written out because the compiler offers it only to functions built
+    // for 256-bit vectors, and a helper is built into those only once it has been built on its own.
+    if constexpr (WIDTH == Width::Wide) {
+        bool isZero;
+        asm("vptest %1, %1" : "=@ccz"(isZero) : "x"(words));
+        return isZero;
+    }
+#endif
     // Folded in half first, which takes fewer instructions than to gather all four pairs.
     using HalfOfPairs = uint64_t __attribute__((vector_size(GROUP_BYTES / 2)));
     const auto pairs = BitCast<Pairs>(words);
@@ -217,7 +229,7 @@ struct Texels {
 
 /// Paints a group at `target`, over the pixels at `below`. `IS_EVEN` says that the group's texels move along at an even
 /// pace, as in every group of an upright span: then its ends tell whether all lie side by side.
-template <Tint TINT, bool IS_UPRIGHT, bool IS_EVEN>
+template <Tint TINT, Width WIDTH, bool IS_UPRIGHT, bool IS_EVEN>
 BUILT_IN void PaintGroup(uint32_t* target, const uint32_t* below, const Texels& texture, Words u, Words v,
                          Channels tint, bool isOpaqueTint) {
     const uint32_t* texels = texture.first;
@@ -225,7 +237,7 @@ BUILT_IN void PaintGroup(uint32_t* target, const uint32_t* below, const Texels& 
     Words at = (v >> 16) * pitch + (u >> 16);
     TexelRow upper, lower;
     // An upright picture at about the size it was rasterised for, as most are, has its texels side by side, or near.
-    if (IS_EVEN ? at[GROUP - 1] - at[0] == GROUP - 1 : IsZero(at - at[0] - FIRST_STEPS)) {
+    if (IS_EVEN ? at[GROUP - 1] - at[0] == GROUP - 1 : IsZero<WIDTH>(at - at[0] - FIRST_STEPS)) {
         const uint32_t* first = texels + at[0];
         upper = {Load(first), Load(first + 1)};
         lower = {Load(first + pitch), Load(first + pitch + 1)};
@@ -240,9 +252,9 @@ BUILT_IN void PaintGroup(uint32_t* target, const uint32_t* below, const Texels& 
         lower = Fetch(texels + pitch, at);
     }
     Channels color = Split(upper.left);
-    if (IsZero((upper.left ^ upper.right) | (upper.left ^ lower.left) | (upper.left ^ lower.right))) {
-        if (IsZero(upper.left)) return;
-        if (TINT == Tint::Plain && IsZero(~upper.left & OPAQUE)) {
+    if (IsZero<WIDTH>((upper.left ^ upper.right) | (upper.left ^ lower.left) | (upper.left ^ lower.right))) {
+        if (IsZero<WIDTH>(upper.left)) return;
+        if (TINT == Tint::Plain && IsZero<WIDTH>(~upper.left & OPAQUE)) {
             std::memcpy(target, &upper.left, sizeof(Words));
             return;
         }
@@ -253,7 +265,7 @@ BUILT_IN void PaintGroup(uint32_t* target, const uint32_t* below, const Texels& 
     }
     if (TINT != Tint::Plain) color = {color.blueRed * tint.blueRed >> 8, color.greenAlpha * tint.greenAlpha >> 8};
     // Opaque texels under an opaque tint hide what is below, which then need not be read.
-    if (isOpaqueTint && IsZero(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
+    if (isOpaqueTint && IsZero<WIDTH>(~(upper.left & upper.right & lower.left & lower.right) & OPAQUE)) {
         const Words pixels = BitCast<Words>(color.blueRed | color.greenAlpha << 8);
         std::memcpy(target, &pixels, sizeof pixels);
         return;
@@ -264,7 +276,7 @@ BUILT_IN void PaintGroup(uint32_t* target, const uint32_t* below, const Texels& 
 
 /// Paints the pixels from `from` to before `to` of a span, which begins at `target` and holds a group at least. An
 /// upright span stays in one row of the texture, which spares its loop half of the addressing.
-template <Tint TINT, bool IS_UPRIGHT>
+template <Tint TINT, Width WIDTH, bool IS_UPRIGHT>
 BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& texture, const Ramps ramps) {
     const Texels texels(texture);
     const bool isOpaqueTint = TINT == Tint::Plain || (ramps[ALPHA].start == OPAQUE_TINT && ramps[ALPHA].step == 0);
@@ -277,20 +289,20 @@ BUILT_IN void PaintSpan(uint32_t* target, int from, int to, const Bitmap& textur
     Channels tint = TintAt(ramps, steps);
     for (int x = from; x < last; x += GROUP) {
         if (TINT == Tint::Graded) tint = TintAt(ramps, steps);
-        PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + x, target + x, texels, u, v, tint, isOpaqueTint);
+        PaintGroup<TINT, WIDTH, IS_UPRIGHT, IS_UPRIGHT>(target + x, target + x, texels, u, v, tint, isOpaqueTint);
         steps += GROUP;
         u += GROUP * ramps[U].step;
         if (!IS_UPRIGHT) v += GROUP * ramps[V].step;
     }
     steps = FIRST_STEPS + static_cast<uint32_t>(last);
-    PaintGroup<TINT, IS_UPRIGHT, IS_UPRIGHT>(target + last, reinterpret_cast<const uint32_t*>(&underLast), texels,
-                                             ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps),
-                                             isOpaqueTint);
+    PaintGroup<TINT, WIDTH, IS_UPRIGHT, IS_UPRIGHT>(target + last, reinterpret_cast<const uint32_t*>(&underLast),
+                                                    texels, ramps[U].At(steps), ramps[V].At(steps),
+                                                    TintAt(ramps, steps), isOpaqueTint);
 }
 
 /// Paints the pixels from `from` to before `to` of a span too short for a group, as lanes of the group that begins at
 /// `window` and holds them. Its other lanes read the texels of the span's nearer end, and keep the pixels there.
-template <Tint TINT, bool IS_UPRIGHT>
+template <Tint TINT, Width WIDTH, bool IS_UPRIGHT>
 BUILT_IN void PaintShortSpan(uint32_t* target, int from, int to, int window, const Bitmap& texture,
                              const Ramps& ramps) {
     using Places = int32_t __attribute__((vector_size(GROUP_BYTES)));
@@ -301,9 +313,9 @@ BUILT_IN void PaintShortSpan(uint32_t* target, int from, int to, int window, con
     const bool isOpaqueTint = TINT == Tint::Plain || (ramps[ALPHA].start == OPAQUE_TINT && ramps[ALPHA].step == 0);
     const Words below = Load(target + window);
     Words painted = below;
-    PaintGroup<TINT, IS_UPRIGHT, false>(reinterpret_cast<uint32_t*>(&painted),
-                                        reinterpret_cast<const uint32_t*>(&below), Texels(texture), ramps[U].At(steps),
-                                        ramps[V].At(steps), TintAt(ramps, steps), isOpaqueTint);
+    PaintGroup<TINT, WIDTH, IS_UPRIGHT, false>(
+        reinterpret_cast<uint32_t*>(&painted), reinterpret_cast<const uint32_t*>(&below), Texels(texture),
+        ramps[U].At(steps), ramps[V].At(steps), TintAt(ramps, steps), isOpaqueTint);
     const Words pixels = (painted & inSpan) | (below & ~inSpan);
     std::memcpy(target + window, &pixels, sizeof pixels);
 }
@@ -427,7 +439,7 @@ BUILT_IN void PaintSolidSpan(uint32_t* target, int from, int to, uint32_t texel,
 /// for a group takes less time as one.
 constexpr int LONGEST_FEW = 1;
 
-template <Tint TINT>
+template <Tint TINT, Width WIDTH>
 BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, int lastGroup, const AtlasPage& page,
                            const Ramps& ramps) {
     if (TINT != Tint::Graded && to - from >= SHORTEST_SOLID && IsStretched(from, to, ramps)) {
@@ -439,13 +451,13 @@ BUILT_IN void PaintAnySpan(uint32_t* target, int from, int to, int lastGroup, co
     if (isUpright && to - from >= SHORTEST_TRIMMED && !TrimToInk(from, to, page, ramps)) return;
     if (to - from < GROUP) {
         if (const int window = std::min(from, lastGroup); to - from > LONGEST_FEW && window + GROUP >= to) {
-            return isUpright ? PaintShortSpan<TINT, true>(target, from, to, window, page.bitmap, ramps)
-                             : PaintShortSpan<TINT, false>(target, from, to, window, page.bitmap, ramps);
+            return isUpright ? PaintShortSpan<TINT, WIDTH, true>(target, from, to, window, page.bitmap, ramps)
+                             : PaintShortSpan<TINT, WIDTH, false>(target, from, to, window, page.bitmap, ramps);
         }
         return PaintFewPixels<TINT>(target, from, to, page.bitmap, ramps);
     }
-    isUpright ? PaintSpan<TINT, true>(target, from, to, page.bitmap, ramps)
-              : PaintSpan<TINT, false>(target, from, to, page.bitmap, ramps);
+    isUpright ? PaintSpan<TINT, WIDTH, true>(target, from, to, page.bitmap, ramps)
+              : PaintSpan<TINT, WIDTH, false>(target, from, to, page.bitmap, ramps);
 }
 
 /// The first pixel whose centre lies at or after `coordinate`, so that triangles sharing an edge share no pixel.
@@ -611,12 +623,12 @@ using SpanPainter = void (*)(uint32_t* target, int from, int to, int lastGroup, 
 template <Tint TINT>
 FOR_WIDE_VECTORS void PaintWideSpan(uint32_t* target, int from, int to, int lastGroup, const AtlasPage& page,
                                     const Ramps& ramps) {
-    PaintAnySpan<TINT>(target, from, to, lastGroup, page, ramps);
+    PaintAnySpan<TINT, Width::Wide>(target, from, to, lastGroup, page, ramps);
 }
 
 template <Tint TINT>
 void PaintNarrowSpan(uint32_t* target, int from, int to, int lastGroup, const AtlasPage& page, const Ramps& ramps) {
-    PaintAnySpan<TINT>(target, from, to, lastGroup, page, ramps);
+    PaintAnySpan<TINT, Width::Any>(target, from, to, lastGroup, page, ramps);
 }
 
 SpanPainter SpanPainterFor(const ScreenVertex* corners, bool isWide) {

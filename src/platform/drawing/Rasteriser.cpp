@@ -114,9 +114,10 @@ BUILT_IN Lanes Doubled(Words value) {
 }
 template <Width WIDTH>
 BUILT_IN bool IsZero(Words words) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(__clang__)
     // One instruction tests a whole register. It is written out because the compiler offers it only to functions built
-    // for 256-bit vectors, and a helper is built into those only once it has been built on its own.
+    // for 256-bit vectors, and a helper is built into those only once it has been built on its own. Clang holds the
+    // register to the processor that the whole file is built for, and so folds as elsewhere.
     if constexpr (WIDTH == Width::Wide) {
         bool isZero;
         asm("vptest %1, %1" : "=@ccz"(isZero) : "x"(words));

@@ -48,7 +48,8 @@ class BatchList;
 /// - **Short spans.** A span too short for a group is painted as some lanes of a group that holds it, whose other lanes
 ///   keep the pixels that were there. A span of one pixel, as most of a sliver's are, is painted alone, as a lane is.
 /// - **Wide vectors.** Spans are painted eight pixels at a time, with 256-bit vectors where the processor has them and
-///   with two 128-bit ones elsewhere, to the same pixels.
+///   with two 128-bit ones elsewhere, to the same pixels. With 256-bit vectors, one instruction tells whether a group
+///   is nought all over, as its texels are where the picture is blank.
 class Rasteriser {
 public:
     /// Which vector instructions paint: the widest that the processor has, or those that every processor of its kind
